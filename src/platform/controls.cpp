@@ -1,0 +1,182 @@
+#include "platform/controls.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QWidget>
+#include <cmath>
+
+#include "platform/twips.h"
+
+namespace platform {
+
+namespace {
+
+constexpr const char* kIndexProperty = "vbIndex";
+constexpr const char* kTagProperty = "vbTag";
+constexpr const char* kScaleModeProperty = "vbScaleMode";
+
+bool isGeometryName(const QString& name) {
+    return name == QLatin1String("Left") || name == QLatin1String("Top") || name == QLatin1String("Width") ||
+           name == QLatin1String("Height");
+}
+
+// Units per pixel along one axis for the window that holds the widget.
+double unitsPerPixel(const QWidget* widget, bool horizontal) {
+    if (windowScaleMode(widget->window()) == ScalePixels) return 1.0;
+    return horizontal ? twipsPerPixelX() : twipsPerPixelY();
+}
+
+int readCaption(const QObject* control, QVariant& value) {
+    if (auto* w = qobject_cast<const QWidget*>(control); w && w->isWindow()) {
+        value = w->windowTitle();
+    } else if (auto* b = qobject_cast<const QAbstractButton*>(control)) {
+        value = b->text();
+    } else if (auto* l = qobject_cast<const QLabel*>(control)) {
+        value = l->text();
+    } else if (auto* g = qobject_cast<const QGroupBox*>(control)) {
+        value = g->title();
+    } else if (auto* a = qobject_cast<const QAction*>(control)) {
+        value = a->text();
+    } else {
+        return PropertyNotSupported;
+    }
+    return NoError;
+}
+
+int writeCaption(QObject* control, const QString& text) {
+    if (auto* w = qobject_cast<QWidget*>(control); w && w->isWindow()) {
+        w->setWindowTitle(text);
+    } else if (auto* b = qobject_cast<QAbstractButton*>(control)) {
+        b->setText(text);
+    } else if (auto* l = qobject_cast<QLabel*>(control)) {
+        l->setText(text);
+    } else if (auto* g = qobject_cast<QGroupBox*>(control)) {
+        g->setTitle(text);
+    } else if (auto* a = qobject_cast<QAction*>(control)) {
+        a->setText(text);
+    } else {
+        return PropertyNotSupported;
+    }
+    return NoError;
+}
+
+int readGeometry(const QWidget* w, const QString& name, QVariant& value) {
+    const QRect g = w->geometry();
+    const bool horizontal = name == QLatin1String("Left") || name == QLatin1String("Width");
+    int pixels = 0;
+    if (name == QLatin1String("Left")) pixels = g.x();
+    if (name == QLatin1String("Top")) pixels = g.y();
+    if (name == QLatin1String("Width")) pixels = g.width();
+    if (name == QLatin1String("Height")) pixels = g.height();
+    value = pixels * unitsPerPixel(w, horizontal);
+    return NoError;
+}
+
+int writeGeometry(QWidget* w, const QString& name, const QVariant& value) {
+    bool ok = false;
+    const double units = value.toDouble(&ok);
+    if (!ok || !std::isfinite(units)) return InvalidPropertyValue;
+    const bool horizontal = name == QLatin1String("Left") || name == QLatin1String("Width");
+    const double pixelsExact = units / unitsPerPixel(w, horizontal);
+    if (std::fabs(pixelsExact) > 1e7) return InvalidPropertyValue;
+    const int pixels = static_cast<int>(std::lround(pixelsExact));
+    if ((name == QLatin1String("Width") || name == QLatin1String("Height")) && pixels < 0)
+        return InvalidPropertyValue;
+    QRect g = w->geometry();
+    if (name == QLatin1String("Left")) g.moveLeft(pixels);
+    if (name == QLatin1String("Top")) g.moveTop(pixels);
+    if (name == QLatin1String("Width")) g.setWidth(pixels);
+    if (name == QLatin1String("Height")) g.setHeight(pixels);
+    w->setGeometry(g);
+    return NoError;
+}
+
+}  // namespace
+
+int getProperty(const QObject* control, const QString& name, QVariant& value) {
+    if (!control) return PropertyNotSupported;
+    if (auto* host = dynamic_cast<const PropertyHost*>(control)) {
+        int error = NoError;
+        if (host->readProperty(name, value, error)) return error;
+    }
+    if (name == QLatin1String("Index")) {
+        const int index = controlIndex(control);
+        if (index < 0) return NotInControlArray;
+        value = index;
+        return NoError;
+    }
+    if (name == QLatin1String("Tag")) {
+        value = control->property(kTagProperty).toString();
+        return NoError;
+    }
+    if (name == QLatin1String("Caption")) return readCaption(control, value);
+    auto* widget = qobject_cast<const QWidget*>(control);
+    if (name == QLatin1String("ToolTipText")) {
+        if (!widget) return PropertyNotSupported;
+        value = widget->toolTip();
+        return NoError;
+    }
+    if (isGeometryName(name)) {
+        if (!widget) return PropertyNotSupported;
+        return readGeometry(widget, name, value);
+    }
+    return PropertyNotSupported;
+}
+
+int setProperty(QObject* control, const QString& name, const QVariant& value) {
+    if (!control) return PropertyNotSupported;
+    if (auto* host = dynamic_cast<PropertyHost*>(control)) {
+        int error = NoError;
+        if (host->writeProperty(name, value, error)) return error;
+    }
+    if (name == QLatin1String("Index")) return PropertyReadOnly;
+    if (name == QLatin1String("Tag")) {
+        control->setProperty(kTagProperty, value.toString());
+        return NoError;
+    }
+    if (name == QLatin1String("Caption")) return writeCaption(control, value.toString());
+    auto* widget = qobject_cast<QWidget*>(control);
+    if (name == QLatin1String("ToolTipText")) {
+        if (!widget) return PropertyNotSupported;
+        widget->setToolTip(value.toString());
+        return NoError;
+    }
+    if (isGeometryName(name)) {
+        if (!widget) return PropertyNotSupported;
+        return writeGeometry(widget, name, value);
+    }
+    return PropertyNotSupported;
+}
+
+QString textProperty(const QObject* control, const QString& name) {
+    QVariant value;
+    return getProperty(control, name, value) == NoError ? value.toString() : QString();
+}
+
+QString controlName(const QObject* control) { return control ? control->objectName() : QString(); }
+
+int controlIndex(const QObject* control) {
+    if (!control) return -1;
+    const QVariant v = control->property(kIndexProperty);
+    return v.isValid() ? v.toInt() : -1;
+}
+
+void setControlIndex(QObject* control, int index) { control->setProperty(kIndexProperty, index); }
+
+QString qualifiedName(const QObject* control) {
+    const int index = controlIndex(control);
+    return index < 0 ? controlName(control) : QStringLiteral("%1(%2)").arg(controlName(control)).arg(index);
+}
+
+void setWindowScaleMode(QWidget* window, ScaleMode mode) {
+    window->setProperty(kScaleModeProperty, static_cast<int>(mode));
+}
+
+ScaleMode windowScaleMode(const QWidget* window) {
+    const QVariant v = window ? window->property(kScaleModeProperty) : QVariant();
+    return v.isValid() && v.toInt() == ScalePixels ? ScalePixels : ScaleTwips;
+}
+
+}  // namespace platform

@@ -1,0 +1,185 @@
+#include "platform/form.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QMenuBar>
+
+#include "platform/controls.h"
+#include "platform/twips.h"
+
+namespace platform {
+
+namespace {
+QList<Form*>& loadedList() {
+    static auto* forms = new QList<Form*>;  // outlives every form, whatever the order of static teardown
+    return *forms;
+}
+// The window of the program that was active last; Activate runs only when another one takes over.
+Form*& lastActiveForm() {
+    static Form* form = nullptr;
+    return form;
+}
+}  // namespace
+
+// The Qt window of a loaded form: passes activation, resize, state changes and closing to the form.
+class FormWindow : public QMainWindow {
+public:
+    explicit FormWindow(Form* form) : m_form(form) {
+        setAttribute(Qt::WA_DeleteOnClose, false);
+        setCentralWidget(new QWidget(this));
+        centralWidget()->setObjectName(QStringLiteral("client"));
+    }
+    void detach() { m_form = nullptr; }
+
+protected:
+    bool event(QEvent* e) override {
+        if (e->type() == QEvent::WindowActivate && m_form) m_form->windowActivated();
+        return QMainWindow::event(e);
+    }
+    void resizeEvent(QResizeEvent* e) override {
+        QMainWindow::resizeEvent(e);
+        if (m_form) m_form->windowResized();
+    }
+    void changeEvent(QEvent* e) override {
+        QMainWindow::changeEvent(e);
+        if (e->type() == QEvent::WindowStateChange && m_form) m_form->windowResized();
+    }
+    void closeEvent(QCloseEvent* e) override {
+        // The form decides; when it agrees it has already torn the window down.
+        e->ignore();
+        if (m_form) m_form->runUnload(Form::FromTitleBar);
+    }
+
+private:
+    Form* m_form;
+};
+
+Form::Form(QString name) : m_name(std::move(name)) {}
+
+Form::~Form() {
+    if (m_window) {
+        loadedList().removeAll(this);
+        m_window->detach();
+        // Widgets may only be deleted while the application object exists.
+        if (QCoreApplication::instance()) delete m_window;
+    }
+    if (lastActiveForm() == this) lastActiveForm() = nullptr;
+}
+
+QMainWindow* Form::window() const { return m_window; }
+
+QWidget* Form::client() const { return m_window ? m_window->centralWidget() : nullptr; }
+
+QMenuBar* Form::menuBar() const { return m_window ? m_window->menuBar() : nullptr; }
+
+void Form::Load() {
+    if (m_window) return;
+    m_window = new FormWindow(this);
+    m_window->setObjectName(m_name);
+    setWindowScaleMode(m_window, ScaleTwips);
+    m_controls.clear();
+    buildWindow();
+    loadedList().append(this);
+    Form_Load();
+}
+
+void Form::Show() {
+    Load();
+    if (!m_window) return;  // the load handler unloaded it again
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
+}
+
+void Form::Hide() {
+    Load();
+    if (m_window) m_window->hide();
+}
+
+bool Form::Unload() { return !m_window || runUnload(FromCode); }
+
+bool Form::runUnload(int unloadMode) {
+    int cancel = 0;
+    Form_QueryUnload(cancel, unloadMode);
+    if (cancel) return false;
+    Form_Unload(cancel);
+    if (cancel) return false;
+    destroyWindow();
+    return true;
+}
+
+void Form::destroyWindow() {
+    if (!m_window) return;
+    FormWindow* old = m_window;
+    m_window = nullptr;
+    m_controls.clear();
+    loadedList().removeAll(this);
+    if (lastActiveForm() == this) lastActiveForm() = nullptr;
+    old->detach();
+    old->hide();
+    // A handler of one of its own controls may still be running: delete once control returns to the loop.
+    old->deleteLater();
+    if (loadedList().isEmpty() && QCoreApplication::instance()) QCoreApplication::quit();
+}
+
+void Form::registerControl(QObject* control, const QString& name, int index) {
+    control->setObjectName(name);
+    if (index >= 0) setControlIndex(control, index);
+    m_controls.append(control);
+}
+
+QList<QObject*> Form::controls() const {
+    QList<QObject*> result;
+    result.reserve(m_controls.size());
+    for (const auto& c : m_controls)
+        if (c) result.append(c.data());
+    return result;
+}
+
+QObject* Form::control(const QString& name, int index) const {
+    for (const auto& c : m_controls)
+        if (c && c->objectName() == name && controlIndex(c) == index) return c.data();
+    return nullptr;
+}
+
+int Form::windowState() const {
+    if (!m_window) return StateNormal;
+    const Qt::WindowStates s = m_window->windowState();
+    if (s & Qt::WindowMinimized) return StateMinimized;
+    if (s & Qt::WindowMaximized) return StateMaximized;
+    return StateNormal;
+}
+
+void Form::setWindowState(int state) {
+    if (!m_window) return;
+    switch (state) {
+        case StateMinimized: m_window->setWindowState(Qt::WindowMinimized); break;
+        case StateMaximized: m_window->setWindowState(Qt::WindowMaximized); break;
+        default: m_window->setWindowState(Qt::WindowNoState); break;
+    }
+}
+
+double Form::scaleWidth() const {
+    if (!m_window) return 0;
+    const double perPixel = windowScaleMode(m_window) == ScalePixels ? 1.0 : twipsPerPixelX();
+    return client()->width() * perPixel;
+}
+
+double Form::scaleHeight() const {
+    if (!m_window) return 0;
+    const double perPixel = windowScaleMode(m_window) == ScalePixels ? 1.0 : twipsPerPixelY();
+    return client()->height() * perPixel;
+}
+
+QList<Form*> Form::loadedForms() { return loadedList(); }
+
+void Form::windowActivated() {
+    if (lastActiveForm() == this) return;
+    lastActiveForm() = this;
+    Form_Activate();
+}
+
+void Form::windowResized() { Form_Resize(); }
+
+}  // namespace platform

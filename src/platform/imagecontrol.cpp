@@ -1,0 +1,56 @@
+#include "platform/imagecontrol.h"
+
+#include <QImageReader>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPaintEvent>
+
+#include "platform/paths.h"
+
+namespace platform {
+
+ImageControl::ImageControl(QWidget* parent) : QWidget(parent) {}
+
+void ImageControl::setPicture(const QImage& picture) {
+    m_picture = picture;
+    if (!m_stretch && !m_picture.isNull()) resize(m_picture.size());
+    update();
+}
+
+void ImageControl::setStretch(bool stretch) {
+    m_stretch = stretch;
+    if (!m_stretch && !m_picture.isNull()) resize(m_picture.size());
+    update();
+}
+
+void ImageControl::paintEvent(QPaintEvent* event) {
+    if (m_picture.isNull() || width() <= 0 || height() <= 0) return;
+    QPainter painter(this);
+    const QRect exposed = event->rect().intersected(rect());
+    if (!m_stretch) {
+        painter.drawImage(exposed.topLeft(), m_picture, exposed);
+        return;
+    }
+    // Map the exposed part of the control back onto the picture and scale just that part.
+    const double sx = double(m_picture.width()) / width();
+    const double sy = double(m_picture.height()) / height();
+    const QRectF source(exposed.x() * sx, exposed.y() * sy, exposed.width() * sx, exposed.height() * sy);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter.drawImage(QRectF(exposed), m_picture, source);
+}
+
+void ImageControl::mousePressEvent(QMouseEvent* event) {
+    emit mouseDown(event->button(), event->modifiers(), event->position().toPoint());
+}
+
+void ImageControl::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();
+}
+
+QImage loadPicture(const QString& windowsPath) {
+    QImageReader reader(resolvePath(windowsPath));
+    reader.setDecideFormatFromContent(true);
+    return reader.read();
+}
+
+}  // namespace platform

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// Reading and writing one value of an INI file, as the platform's profile-string functions do.
+namespace platform {
+
+// The value of key in section, at most 511 characters; empty when the file, section or key is absent.
+// Section and key names match without regard to case; lines are trimmed; a value enclosed in matching
+// double or single quotes comes back without them. The file is read as Windows-1252.
+QString GetPrivateProfileString(const QString& section, const QString& key, const QString& windowsPath);
+
+// Writes key=value into section, creating file, section and key as needed and keeping every other line of
+// the file as it was. The file is replaced atomically. Returns non-zero on success, 0 on failure.
+int WritePrivateProfileString(const QString& section, const QString& key, const QString& value,
+                              const QString& windowsPath);
+
+}  // namespace platform

@@ -1,0 +1,48 @@
+#include "support/programfolder.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+
+#include "platform/paths.h"
+
+ProgramFolder::ProgramFolder() : m_previous(platform::programFolder()) {
+    QVERIFY2(m_dir.isValid(), "cannot create a temporary program folder");
+    platform::setProgramFolder(m_dir.path());
+}
+
+ProgramFolder::~ProgramFolder() { platform::setProgramFolder(m_previous); }
+
+QString ProgramFolder::file(const QString& relative) const { return m_dir.filePath(relative); }
+
+void ProgramFolder::write(const QString& relative, const QByteArray& bytes) const {
+    const QString target = file(relative);
+    QDir().mkpath(QFileInfo(target).path());
+    QFile f(target);
+    QVERIFY2(f.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(target));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+QByteArray ProgramFolder::read(const QString& relative) const {
+    QFile f(file(relative));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void ProgramFolder::copyFromData(const QString& relative) const {
+    const QString source = QStringLiteral(VELTRANO_DATA_DIR "/") + relative;
+    const QFileInfo info(source);
+    if (info.isFile()) {
+        QDir().mkpath(QFileInfo(file(relative)).path());
+        QFile::copy(source, file(relative));
+        return;
+    }
+    QDirIterator it(source, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString from = it.next();
+        const QString to = file(relative + QLatin1Char('/') + QDir(source).relativeFilePath(from));
+        QDir().mkpath(QFileInfo(to).path());
+        QFile::copy(from, to);
+    }
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+
+// A fresh temporary program folder that the platform layer points at for the life of the object.
+class ProgramFolder {
+public:
+    ProgramFolder();
+    ~ProgramFolder();
+    ProgramFolder(const ProgramFolder&) = delete;
+    ProgramFolder& operator=(const ProgramFolder&) = delete;
+
+    QString path() const { return m_dir.path(); }
+    // Absolute path of a file below the folder ("aeroporti/LIRF/Aeroporto/LIRF.txt").
+    QString file(const QString& relative) const;
+    // Writes bytes to a file below the folder, creating its folders.
+    void write(const QString& relative, const QByteArray& bytes) const;
+    QByteArray read(const QString& relative) const;
+    // Copies a file or folder tree from the sample program folder in data/.
+    void copyFromData(const QString& relative) const;
+
+private:
+    QTemporaryDir m_dir;
+    QString m_previous;
+};
