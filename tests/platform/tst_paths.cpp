@@ -1,0 +1,118 @@
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include "platform/paths.h"
+#include "support/programfolder.h"
+
+using namespace platform;
+
+class TstPaths : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void programFolderIsTheFolderSet();
+    void resolvesWithoutRegardToCase_data();
+    void resolvesWithoutRegardToCase();
+    void caseVariantsResolveToTheFirstInCodeUnitOrder();
+    void joinPathAddsOneBackslash_data();
+    void joinPathAddsOneBackslash();
+    void mkDirCreatesOneLevel();
+    void fileLenAndPresence();
+};
+
+void TstPaths::programFolderIsTheFolderSet() {
+    const QString before = programFolder();
+    {
+        ProgramFolder folder;
+        QCOMPARE(programFolder(), folder.path());
+    }
+    QCOMPARE(programFolder(), before);
+    setProgramFolder(QString());
+    QCOMPARE(programFolder(), QCoreApplication::applicationDirPath());
+    setProgramFolder(before);
+}
+
+void TstPaths::resolvesWithoutRegardToCase_data() {
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("database folder") << "\\aeroporti"
+                                     << "/AEROPORTI";
+    QTest::newRow("mixed separators and case") << "/Aeroporti\\lirf/aeroporto\\lirf.TXT"
+                                               << "/AEROPORTI/LIRF/Aeroporto/LIRF.txt";
+    QTest::newRow("trailing separator names a folder") << "\\aeroporti\\LIRF\\sid\\"
+                                                       << "/AEROPORTI/LIRF/Sid/";
+    QTest::newRow("missing parts kept as written") << "\\aeroporti\\New\\Sid"
+                                                   << "/AEROPORTI/New/Sid";
+    QTest::newRow("missing file in existing folder") << "\\aeroporti\\lirf\\x.TXT"
+                                                     << "/AEROPORTI/LIRF/x.TXT";
+    QTest::newRow("doubled separator") << "\\\\LangSetting.ini"
+                                       << "/langsetting.INI";
+    QTest::newRow("dot components kept") << "\\aeroporti\\.\\..\\aeroporti"
+                                         << "/AEROPORTI/./../AEROPORTI";
+}
+
+void TstPaths::resolvesWithoutRegardToCase() {
+    QFETCH(QString, written);
+    QFETCH(QString, stored);
+    ProgramFolder folder;
+    folder.write("AEROPORTI/LIRF/Aeroporto/LIRF.txt", "x");
+    QDir(folder.path()).mkpath("AEROPORTI/LIRF/Sid");
+    folder.write("langsetting.INI", "x");
+    QCOMPARE(resolvePath(folder.path() + written), folder.path() + stored);
+}
+
+void TstPaths::caseVariantsResolveToTheFirstInCodeUnitOrder() {
+    ProgramFolder folder;
+    folder.write("db/lirf.txt", "lower");
+    folder.write("db/Lirf.txt", "mixed");
+    folder.write("db/LIRF.TXT", "upper");
+    const QString db = folder.path() + "\\db\\";
+    QCOMPARE(resolvePath(db + "lirf.txt"), folder.file("db/lirf.txt"));  // an exact match wins
+    QCOMPARE(resolvePath(db + "liRF.txt"), folder.file("db/LIRF.TXT"));
+}
+
+void TstPaths::joinPathAddsOneBackslash_data() {
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("joined");
+    QTest::newRow("plain") << "C:\\prog"
+                           << "C:\\prog\\x.lng";
+    QTest::newRow("ends with backslash") << "C:\\"
+                                         << "C:\\x.lng";
+    QTest::newRow("ends with slash") << "/tmp/"
+                                     << "/tmp/x.lng";
+}
+
+void TstPaths::joinPathAddsOneBackslash() {
+    QFETCH(QString, folder);
+    QFETCH(QString, joined);
+    QCOMPARE(joinPath(folder, "x.lng"), joined);
+}
+
+void TstPaths::mkDirCreatesOneLevel() {
+    ProgramFolder folder;
+    QDir(folder.path()).mkdir("AEROPORTI");
+    QVERIFY(MkDir(folder.path() + "\\aeroporti\\NEW"));
+    QVERIFY(QFileInfo(folder.file("AEROPORTI/NEW")).isDir());
+    QVERIFY(!MkDir(folder.path() + "\\aeroporti\\new"));   // exists, in other letters' case
+    QVERIFY(!MkDir(folder.path() + "\\aeroporti\\A\\B"));  // parent missing
+    QVERIFY(!QFileInfo::exists(folder.file("AEROPORTI/A")));
+    folder.write("AEROPORTI/file", "x");
+    QVERIFY(!MkDir(folder.path() + "\\aeroporti\\FILE"));
+}
+
+void TstPaths::fileLenAndPresence() {
+    ProgramFolder folder;
+    folder.write("Italiano.lng", QByteArray(64001, 'x'));
+    QDir(folder.path()).mkdir("Sub");
+    QCOMPARE(FileLen(folder.path() + "\\italiano.LNG"), 64001);
+    QCOMPARE(FileLen(folder.path() + "\\missing.lng"), -1);
+    QCOMPARE(FileLen(folder.path() + "\\sub"), -1);
+    QVERIFY(fileExists(folder.path() + "\\ITALIANO.lng"));
+    QVERIFY(!fileExists(folder.path() + "\\sub"));
+    QVERIFY(folderExists(folder.path() + "\\SUB\\"));
+    QVERIFY(!folderExists(folder.path() + "\\Italiano.lng"));
+}
+
+QTEST_GUILESS_MAIN(TstPaths)
+#include "tst_paths.moc"

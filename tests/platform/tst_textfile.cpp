@@ -1,0 +1,122 @@
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+
+#include "platform/paths.h"
+#include "platform/textfile.h"
+#include "support/programfolder.h"
+
+using namespace platform;
+
+class TstTextFile : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void decodesWindows1252HighBytes();
+    void encodesAndReplacesWhatTheCodePageLacks();
+    void splitInputLines_data();
+    void splitInputLines();
+    void readsMissingFileAsNothing();
+    void writeReplacesTheWholeFile();
+    void writeFailsAndKeepsTheOldFile_data();
+    void writeFailsAndKeepsTheOldFile();
+    void writeFailsInReadOnlyFolder();
+};
+
+void TstTextFile::decodesWindows1252HighBytes() {
+    // The 0x80-0x9F range is where Windows-1252 differs from Latin-1; the five undefined bytes become the
+    // C1 controls of the same value, so every byte survives a round trip.
+    QByteArray all;
+    for (int b = 0; b < 256; ++b) all.append(char(b));
+    const QString text = decodeAnsi(all);
+    QCOMPARE(text.size(), 256);
+    QCOMPARE(text.at(0x80), QChar(0x20AC));
+    QCOMPARE(text.at(0x81), QChar(0x0081));
+    QCOMPARE(text.at(0x8A), QChar(0x0160));
+    QCOMPARE(text.at(0x93), QChar(0x201C));
+    QCOMPARE(text.at(0x9F), QChar(0x0178));
+    QCOMPARE(text.at(0xE8), QChar(0x00E8));
+    QCOMPARE(encodeAnsi(text), all);
+    QVERIFY(isAnsiEncodable(text));
+}
+
+void TstTextFile::encodesAndReplacesWhatTheCodePageLacks() {
+    QCOMPARE(encodeAnsi(QString::fromUtf8("è€")), QByteArray("\xE8\x80"));
+    const QString foreign = QString::fromUtf8("a\u0141b\U0001F600c");
+    QVERIFY(!isAnsiEncodable(foreign));
+    QCOMPARE(encodeAnsi(foreign), QByteArray("a?b?c"));
+}
+
+void TstTextFile::splitInputLines_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("empty") << "" << QStringList{};
+    QTest::newRow("no line end") << "abc" << QStringList{"abc"};
+    QTest::newRow("final CR LF adds no empty line") << "a\r\nb\r\n" << QStringList{"a", "b"};
+    QTest::newRow("CR alone ends a line") << "a\rb" << QStringList{"a", "b"};
+    QTest::newRow("lone LF stays in the line") << "a\nb\r\nc\n" << QStringList{"a\nb", "c\n"};
+    QTest::newRow("blank lines") << "\r\n\r\nx" << QStringList{"", "", "x"};
+    QTest::newRow("CR CR LF") << "a\r\r\nb" << QStringList{"a", "", "b"};
+}
+
+void TstTextFile::splitInputLines() {
+    QFETCH(QString, text);
+    QFETCH(QStringList, lines);
+    QCOMPARE(platform::splitInputLines(text), lines);
+}
+
+void TstTextFile::readsMissingFileAsNothing() {
+    ProgramFolder folder;
+    QVERIFY(!readFileBytes(joinPath(folder.path(), "missing.txt")));
+    QVERIFY(!readTextFile(joinPath(folder.path(), "missing.txt")));
+    QDir(folder.path()).mkdir("sub");
+    QVERIFY(!readFileBytes(joinPath(folder.path(), "sub")));
+    folder.write("Note.TXT", "caf\xE9\r\n");
+    QCOMPARE(*readTextFile(folder.path() + "\\note.txt"), QString::fromUtf8("café\r\n"));
+}
+
+void TstTextFile::writeReplacesTheWholeFile() {
+    ProgramFolder folder;
+    folder.write("Data/Old.txt", "old content that is longer");
+    QVERIFY(writeFileAtomically(folder.path() + "\\data\\old.txt", "new"));
+    QCOMPARE(folder.read("Data/Old.txt"), QByteArray("new"));
+    QCOMPARE(QDir(folder.file("Data")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{"Old.txt"});
+    QVERIFY(writeFileAtomically(folder.path() + "\\data\\fresh.txt", QByteArray()));
+    QVERIFY(QFile::exists(folder.file("Data/fresh.txt")));
+}
+
+void TstTextFile::writeFailsAndKeepsTheOldFile_data() {
+    QTest::addColumn<QString>("target");
+    QTest::newRow("missing folder") << "nofolder\\x.txt";
+    QTest::newRow("parent is a file") << "plain.txt\\x.txt";
+    QTest::newRow("target is a folder") << "sub";
+}
+
+void TstTextFile::writeFailsAndKeepsTheOldFile() {
+    QFETCH(QString, target);
+    ProgramFolder folder;
+    folder.write("plain.txt", "keep me");
+    QDir(folder.path()).mkdir("sub");
+    QVERIFY(!writeFileAtomically(joinPath(folder.path(), target), "x"));
+    QCOMPARE(folder.read("plain.txt"), QByteArray("keep me"));
+    QVERIFY(QFileInfo(folder.file("sub")).isDir());
+}
+
+void TstTextFile::writeFailsInReadOnlyFolder() {
+    if (::geteuid() == 0) QSKIP("running as root: folder permissions do not stop writes");
+    ProgramFolder folder;
+    folder.write("ro/file.txt", "keep me");
+    QFile::setPermissions(folder.file("ro"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const bool written = writeFileAtomically(folder.path() + "\\ro\\file.txt", "x");
+    QFile::setPermissions(folder.file("ro"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QVERIFY(!written);
+    QCOMPARE(folder.read("ro/file.txt"), QByteArray("keep me"));
+}
+
+QTEST_GUILESS_MAIN(TstTextFile)
+#include "tst_textfile.moc"
