@@ -6,9 +6,11 @@
 #include <QFileInfo>
 #include <QTest>
 
+#include "app/resources.h"
 #include "platform/paths.h"
 
 ProgramFolder::ProgramFolder() : m_previous(platform::programFolder()) {
+    initResources();
     QVERIFY2(m_dir.isValid(), "cannot create a temporary program folder");
     platform::setProgramFolder(m_dir.path());
 }

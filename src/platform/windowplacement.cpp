@@ -1,0 +1,19 @@
+#include "platform/windowplacement.h"
+
+#include <QWidget>
+#include <algorithm>
+
+#include "platform/twips.h"
+
+namespace platform {
+
+void placeWindow(QWidget* window, double left, double top, double width, double height) {
+    // The frame is what the outer rectangle adds to the window's own geometry; 0 before it is shown.
+    const int frameWidth = window->frameGeometry().width() - window->geometry().width();
+    const int frameHeight = window->frameGeometry().height() - window->geometry().height();
+    window->move(twipsToPixelsX(left), twipsToPixelsY(top));  // a top-level window's position is its frame's
+    window->resize(std::max(0, twipsToPixelsX(width) - frameWidth),
+                   std::max(0, twipsToPixelsY(height) - frameHeight));
+}
+
+}  // namespace platform
