@@ -1,0 +1,256 @@
+#include "platform/dirlist.h"
+
+#include <QListWidget>
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/casefold.h"
+#include "platform/dirscan.h"
+#include "platform/paths.h"
+
+namespace platform {
+
+namespace {
+
+// A DOS pattern in the form the file system matches it. '?' becomes a "DOS question mark" (one character,
+// or nothing at a dot or at the end of the name); a '.' before '?' or '*' becomes a "DOS dot" (a dot, or
+// nothing at the end of the name); a final "*." becomes a "DOS star" (any run of characters that does not
+// take the name's last dot). "*" and "*.*" match everything.
+class DosPattern {
+  public:
+    explicit DosPattern(const QString& pattern) : m_wildcardsOnly(!pattern.isEmpty()) {
+        const QString folded = foldCase(pattern);
+        if (folded == QLatin1String("*") || folded == QLatin1String("*.*")) {
+            m_matchesAll = true;
+            return;
+        }
+        bool hasWildcard = false;
+        for (qsizetype i = 0; i < folded.size(); ++i) {
+            const QChar c = folded.at(i);
+            if (c == QLatin1Char('*') || c == QLatin1Char('?')) hasWildcard = true;
+            if (c != QLatin1Char('*') && c != QLatin1Char('?') && c != QLatin1Char('.'))
+                m_wildcardsOnly = false;
+            if (c == QLatin1Char('*')) {
+                m_tokens.push_back({Star, c});
+            } else if (c == QLatin1Char('?')) {
+                m_tokens.push_back({QuestionMark, c});
+            } else if (c == QLatin1Char('.') && i == folded.size() - 1 && i > 0 &&
+                       folded.at(i - 1) == QLatin1Char('*')) {
+                m_tokens.back().kind = DosStar;
+            } else if (c == QLatin1Char('.') && i + 1 < folded.size() &&
+                       (folded.at(i + 1) == QLatin1Char('*') || folded.at(i + 1) == QLatin1Char('?'))) {
+                m_tokens.push_back({DosDot, c});
+            } else {
+                m_tokens.push_back({Literal, c});
+            }
+        }
+        m_wildcardsOnly = m_wildcardsOnly && hasWildcard;
+        m_states.resize(m_tokens.size() + 1);
+        m_next.resize(m_tokens.size() + 1);
+    }
+
+    bool matches(const QString& name) {
+        if (m_matchesAll) return true;
+        // "." and ".." match every pattern made of wildcards and dots alone ("?", "*.", ".*").
+        if (m_wildcardsOnly && (name == QLatin1String(".") || name == QLatin1String(".."))) return true;
+        const qsizetype lastDot = name.lastIndexOf(QLatin1Char('.'));
+        std::fill(m_states.begin(), m_states.end(), 0);
+        m_states[0] = 1;
+        for (qsizetype i = 0; i < name.size(); ++i) {
+            const QChar c = name.at(i);
+            close(m_states, c, false);
+            std::fill(m_next.begin(), m_next.end(), 0);
+            bool any = false;
+            const QChar upper = foldChar(c);
+            for (std::size_t s = 0; s < m_tokens.size(); ++s) {
+                if (!m_states[s]) continue;
+                const Token& t = m_tokens[s];
+                const bool isDot = c == QLatin1Char('.');
+                switch (t.kind) {
+                    case Star:
+                        m_next[s] = 1;
+                        break;
+                    case DosStar:
+                        if (!isDot || i != lastDot) m_next[s] = 1;
+                        break;
+                    case QuestionMark:
+                        if (!isDot) m_next[s + 1] = 1;
+                        break;
+                    case DosDot:
+                        if (isDot) m_next[s + 1] = 1;
+                        break;
+                    case Literal:
+                        if (upper == t.c) m_next[s + 1] = 1;
+                        break;
+                }
+                any = any || m_next[s] || m_next[s + 1];
+            }
+            if (!any) return false;
+            m_states.swap(m_next);
+        }
+        close(m_states, QChar(), true);
+        return m_states.back() != 0;
+    }
+
+  private:
+    enum Kind { Literal, Star, DosStar, QuestionMark, DosDot };
+    struct Token {
+        Kind kind;
+        QChar c;
+    };
+
+    // Adds the states reachable without taking a character, before c (or at the end of the name).
+    void close(std::vector<char>& states, QChar c, bool atEnd) const {
+        for (std::size_t s = 0; s < m_tokens.size(); ++s) {
+            if (!states[s]) continue;
+            const Kind k = m_tokens[s].kind;
+            if (k == Star || k == DosStar || (k == QuestionMark && (atEnd || c == QLatin1Char('.'))) ||
+                (k == DosDot && atEnd))
+                states[s + 1] = 1;
+        }
+    }
+
+    std::vector<Token> m_tokens;
+    std::vector<char> m_states;
+    std::vector<char> m_next;
+    bool m_matchesAll = false;
+    bool m_wildcardsOnly = false;
+};
+
+// The matching entries of one listing. Sorting 40,000 names is the dearest step of a listing, so the
+// entries carry their upper-cased names in one buffer and its first eight characters packed into
+// numbers, and the sort moves only these small records.
+class Matches {
+  public:
+    void add(const QString& name, bool isFolder) {
+        const auto offset = static_cast<quint32>(m_keys.size());
+        quint64 prefix[2] = {0, 0};
+        for (qsizetype i = 0; i < 8; ++i) {
+            const char16_t u = i < name.size() ? foldChar(name.at(i)).unicode() : 0;
+            prefix[i / 4] = prefix[i / 4] << 16 | u;
+        }
+        for (const QChar c : name) m_keys.push_back(foldChar(c).unicode());
+        m_entries.push_back({prefix[0], prefix[1], offset, static_cast<quint32>(m_names.size()), isFolder});
+        m_names.append(name);
+    }
+
+    // Upper-cased names in code-unit order; names equal that way by their exact names.
+    void sort() {
+        std::sort(m_entries.begin(), m_entries.end(),
+                  [this](const Entry& a, const Entry& b) { return before(a, b); });
+    }
+
+    // The first entry in that order without sorting them all; nullptr when there is none.
+    const QString* first() const {
+        const auto it = std::min_element(m_entries.begin(), m_entries.end(),
+                                         [this](const Entry& a, const Entry& b) { return before(a, b); });
+        return it == m_entries.end() ? nullptr : &m_names.at(it->name);
+    }
+
+    template <typename Visit>
+    void forEach(Visit visit) const {
+        for (const Entry& e : m_entries) visit(m_names.at(e.name), e.isFolder);
+    }
+    qsizetype size() const { return qsizetype(m_entries.size()); }
+
+  private:
+    struct Entry {
+        quint64 prefix;  // the first eight characters of the upper-cased name, packed
+        quint64 prefix2;
+        quint32 key;   // offset of the upper-cased name in m_keys
+        quint32 name;  // index in m_names
+        bool isFolder;
+    };
+
+    std::u16string_view key(const Entry& e) const {
+        return std::u16string_view(m_keys.data() + e.key, std::size_t(m_names.at(e.name).size()));
+    }
+
+    bool before(const Entry& a, const Entry& b) const {
+        if (a.prefix != b.prefix) return a.prefix < b.prefix;
+        if (a.prefix2 != b.prefix2) return a.prefix2 < b.prefix2;
+        const int byKey = key(a).compare(key(b));
+        if (byKey != 0) return byKey < 0;
+        return m_names.at(a.name) < m_names.at(b.name);
+    }
+
+    std::vector<Entry> m_entries;
+    std::u16string m_keys;
+    QStringList m_names;
+};
+
+// The folder a pattern path names (resolved) and its last component, the pattern.
+std::pair<QString, QString> splitPatternPath(const QString& windowsPatternPath) {
+    qsizetype cut = windowsPatternPath.size();
+    while (cut > 0 && windowsPatternPath.at(cut - 1) != QLatin1Char('\\') &&
+           windowsPatternPath.at(cut - 1) != QLatin1Char('/'))
+        --cut;
+    const QString folder = cut > 0 ? resolvePath(windowsPatternPath.first(cut)) : QStringLiteral(".");
+    return {folder, windowsPatternPath.sliced(cut)};
+}
+
+// The matching entries of the kinds asked for, in the order the folder delivers them. dotDotMatches tells
+// whether the parent entry matches (false when the folder cannot be read).
+Matches collect(const QString& windowsPatternPath, ListKind kinds, bool* dotDotMatches = nullptr) {
+    const auto [folder, pattern] = splitPatternPath(windowsPatternPath);
+    DosPattern dos(pattern);
+    Matches matches;
+    const bool ok = scanFolder(folder, [&](const QString& name, EntryType type) {
+        if (name.startsWith(QLatin1Char('.'))) return;  // hidden
+        const bool wanted = (type == EntryType::File && (kinds & ListFiles)) ||
+                            (type == EntryType::Folder && (kinds & ListFolders));
+        if (wanted && dos.matches(name)) matches.add(name, type == EntryType::Folder);
+    });
+    if (dotDotMatches) *dotDotMatches = ok && dos.matches(QStringLiteral(".."));
+    return matches;
+}
+
+}  // namespace
+
+bool matchesDosPattern(const QString& pattern, const QString& name) {
+    return DosPattern(pattern).matches(name);
+}
+
+QStringList listByPattern(const QString& windowsPatternPath, ListKind kinds) {
+    Matches matches = collect(windowsPatternPath, kinds);
+    matches.sort();
+    QStringList names;
+    names.reserve(matches.size());
+    matches.forEach([&](const QString& name, bool) { names.append(name); });
+    return names;
+}
+
+QString Dir(const QString& windowsPatternPath, ListKind kinds) {
+    const Matches matches = collect(windowsPatternPath, kinds);
+    const QString* first = matches.first();
+    return first ? *first : QString();
+}
+
+QStringList listBoxDirectoryEntries(const QString& windowsPatternPath) {
+    bool dotDotMatches = false;
+    Matches matches = collect(windowsPatternPath, ListFilesAndFolders, &dotDotMatches);
+    matches.sort();
+    QStringList entries;
+    entries.reserve(matches.size() + 1);
+    // The folder's own entries come first in a listing, so the parent entry heads the list.
+    if (dotDotMatches) entries.append(QStringLiteral("[..]"));
+    matches.forEach([&](const QString& name, bool isFolder) {
+        if (!isFolder) {
+            entries.append(name);
+            return;
+        }
+        QString bracketed;
+        bracketed.reserve(name.size() + 2);
+        bracketed.append(QLatin1Char('[')).append(name).append(QLatin1Char(']'));
+        entries.append(bracketed);
+    });
+    return entries;
+}
+
+void fillListBoxDirectory(QListWidget* list, const QString& windowsPatternPath) {
+    list->addItems(listBoxDirectoryEntries(windowsPatternPath));
+}
+
+}  // namespace platform
