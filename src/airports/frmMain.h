@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+
+#include "platform/form.h"
+
+class QLineEdit;
+class QWidget;
+
+// The main window: the airport database screen. One object for the whole run; its controls exist while it
+// is loaded. The handlers keep the names of the controls and events they serve and live in files by
+// concern: frmMain.cpp (start-up, language choice, reset), frmMain_panels.cpp (the panel procedures that
+// show, hide, lock and clear groups of controls), frmMain_layout.cpp (the controls themselves).
+class frmMain : public platform::Form {
+  public:
+    static frmMain& instance();
+
+    // Number of record boxes, txtRwy(0) to txtRwy(38).
+    static constexpr int kRecordBoxes = 39;
+
+    // Fills the language menu from the language files and reads the stored language.
+    void MLSFillMenuLanguages();
+
+  protected:
+    void buildWindow() override;
+    void Form_Load() override;
+    void Form_Activate() override;
+
+  private:
+    friend class TestFrmMain;
+
+    frmMain();
+
+    // Builds every control from the layout tables, in design order.
+    void buildControls();
+    // Connects the controls' signals to the handlers below.
+    void connectHandlers();
+
+    void mnuLanguage_Click(int Index);
+    void ImgLingua_Click(int Index);
+    void cmdAzzera_Click();
+
+    // Panel procedures: each sets exactly the properties it names and nothing else.
+    void UnlockDataFields();
+    void LockDataFields();
+    void ClearDataFields();
+    void HideAirportData();
+    void ShowAirportData();
+    void HidePictures();
+    void ShowPictures();
+
+    // Controls by design name while the window is loaded.
+    QWidget* widget(const QString& name, int index = -1) const;
+    QLineEdit* txtRwy(int index) const;
+    QLineEdit* txtNomeAeroporto() const;
+};

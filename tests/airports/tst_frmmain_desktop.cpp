@@ -1,0 +1,131 @@
+// Starts the real program on a copy of the sample program folder under its own X server and looks at the
+// main window from outside, as the desktop sees it.
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTest>
+
+#include "platform/paths.h"
+#include "platform/profile.h"
+#include "support/programfolder.h"
+
+class TestFrmMainDesktop : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void mainWindowStartsTranslatedAndCentred();
+
+  private:
+    // Runs an X client against the test's display; its standard output, or empty after a failure.
+    QString runX(const QString& program, const QStringList& arguments, int timeoutMs = 10000);
+
+    QProcess m_xvfb;
+    QString m_display;
+};
+
+void TestFrmMainDesktop::initTestCase() {
+    for (const char* tool : {"Xvfb", "xdotool", "xprop", "xwininfo"})
+        if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
+            QSKIP(qPrintable(QStringLiteral("%1 is not installed").arg(QLatin1String(tool))));
+    // -displayfd 1: the server picks a free display number and writes it to its standard output.
+    m_xvfb.start(
+        QStringLiteral("Xvfb"),
+        {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+         QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    QVERIFY(m_xvfb.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(m_xvfb.canReadLine(), 10000);
+    m_display = QLatin1Char(':') + QString::fromLatin1(m_xvfb.readLine()).trimmed();
+    QVERIFY2(m_display.size() > 1, "Xvfb gave no display number");
+}
+
+void TestFrmMainDesktop::cleanupTestCase() {
+    if (m_xvfb.state() == QProcess::NotRunning) return;
+    m_xvfb.terminate();
+    if (!m_xvfb.waitForFinished(5000)) m_xvfb.kill();
+}
+
+QString TestFrmMainDesktop::runX(const QString& program, const QStringList& arguments, int timeoutMs) {
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), m_display);
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    process.setProcessEnvironment(env);
+    process.start(program, arguments);
+    if (!process.waitForFinished(timeoutMs)) {
+        process.kill();
+        process.waitForFinished();
+        return {};
+    }
+    return process.exitCode() == 0 ? QString::fromUtf8(process.readAllStandardOutput()) : QString();
+}
+
+void TestFrmMainDesktop::mainWindowStartsTranslatedAndCentred() {
+    ProgramFolder folder;
+    const QDir data(QStringLiteral(VELTRANO_DATA_DIR));
+    for (const QString& entry : data.entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
+        folder.copyFromData(entry);
+    // The program folder is the executable's folder.
+    const QString executable = folder.file(QStringLiteral("veltrano"));
+    QVERIFY(QFile::copy(QStringLiteral(VELTRANO_EXECUTABLE), executable));
+    QVERIFY(QFile::setPermissions(executable, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+
+    const QString stored =
+        platform::GetPrivateProfileString(QStringLiteral("Language"), QStringLiteral("CurrentLanguage"),
+                                          folder.file(QStringLiteral("LangSetting.ini")));
+    QVERIFY(!stored.isEmpty());
+    const QString expected =
+        platform::GetPrivateProfileString(QStringLiteral("frmMain"), QStringLiteral("frmMain.Caption"),
+                                          folder.file(stored + QStringLiteral(".lng")));
+    QVERIFY(!expected.isEmpty());
+
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), m_display);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    program.setProcessEnvironment(env);
+    program.setWorkingDirectory(QDir::tempPath());  // not the program folder: the program must find it itself
+    program.start(executable, {});
+    QVERIFY(program.waitForStarted());
+
+    const QString ids =
+        runX(QStringLiteral("xdotool"),
+             {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+              QStringLiteral("--pid"), QString::number(program.processId())},
+             20000);
+    const QStringList windows = ids.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(windows.size(), 1);  // the main window alone
+
+    const QString name = runX(
+        QStringLiteral("xprop"),
+        {QStringLiteral("-id"), windows.first(), QStringLiteral("-notype"), QStringLiteral("_NET_WM_NAME")});
+    QCOMPARE(name.trimmed(), QStringLiteral("_NET_WM_NAME = \"%1\"").arg(expected));
+
+    // Its client area has the design size, and it is centred.
+    const QString info = runX(QStringLiteral("xwininfo"), {QStringLiteral("-id"), windows.first()});
+    const auto size = QRegularExpression(QStringLiteral("Width: (\\d+)\\s+Height: (\\d+)")).match(info);
+    QVERIFY2(size.hasMatch(), qPrintable(info));
+    QCOMPARE(size.captured(1).toInt(), 687);
+    QCOMPARE(size.captured(2).toInt(), 595);
+    // Centred on the 1280 x 1024 screen (no window manager, so no frame): (1280 - 687) / 2 and
+    // (1024 - 595) / 2, each half a pixel taken to the next whole pixel.
+    const auto corner =
+        QRegularExpression(
+            QStringLiteral("Absolute upper-left X:\\s+(-?\\d+)\\s+Absolute upper-left Y:\\s+(-?\\d+)"))
+            .match(info);
+    QVERIFY2(corner.hasMatch(), qPrintable(info));
+    QCOMPARE(corner.captured(1).toInt(), 297);
+    QCOMPARE(corner.captured(2).toInt(), 215);
+
+    program.terminate();
+    if (!program.waitForFinished(5000)) {
+        program.kill();
+        program.waitForFinished();
+    }
+}
+
+QTEST_GUILESS_MAIN(TestFrmMainDesktop)
+#include "tst_frmmain_desktop.moc"
