@@ -6,8 +6,10 @@
 class QListWidget;
 
 // Folder listings by DOS pattern ("*", "?", "*.*" matching names with or without a dot). Names are given
-// as stored on disk, sorted by name without regard to case (then by exact name, so the order is fixed).
-// Hidden entries (names beginning with a dot) are never listed.
+// as stored on disk, sorted by name without regard to case: upper-cased names in UTF-16 code-unit order,
+// so "_" sorts after the letters as on NTFS, and names equal that way by their exact names, so the order
+// is fixed. Hidden entries (names beginning with a dot) are never listed. A folder that does not exist
+// or cannot be read lists nothing.
 namespace platform {
 
 // Whether a name matches a DOS pattern, without regard to case.
@@ -23,8 +25,8 @@ QStringList listByPattern(const QString& windowsPatternPath, ListKind kinds = Li
 // with the expected name, letter case included.
 QString Dir(const QString& windowsPatternPath, ListKind kinds = ListFiles);
 
-// The list-box directory fill: appends matching folders as "[name]" (and "[..]" when ".." matches the
-// pattern, never "[.]") and matching plain files by their bare names.
+// The list-box directory fill: appends matching folders as "[name]" (and "[..]" first, when ".." matches
+// the pattern; never "[.]") and matching plain files by their bare names, in one list in the order above.
 void fillListBoxDirectory(QListWidget* list, const QString& windowsPatternPath);
 // The same entries as fillListBoxDirectory, as a list.
 QStringList listBoxDirectoryEntries(const QString& windowsPatternPath);

@@ -12,11 +12,13 @@ QString programFolder();
 void setProgramFolder(const QString& folder);
 
 // The real path for a path written with backslashes and/or slashes. Each existing component is matched
-// without regard to case (an exact match wins); components that do not exist are kept as written, so the
-// result also names files and folders about to be created. "." and ".." components are kept as written.
+// without regard to case (an exact match wins; of several names that differ only in case, the first in
+// code-unit order, so "LIRF" before "Lirf" before "lirf"); components that do not exist are kept as
+// written, so the result also names files and folders about to be created. "." and ".." components are
+// kept as written; doubled separators count as one; a trailing separator is kept.
 QString resolvePath(const QString& windowsPath);
 
-// Joins a folder and a name with one backslash.
+// Joins a folder and a name with one backslash (none added when the folder already ends with a separator).
 QString joinPath(const QString& folder, const QString& name);
 
 // Creates one folder (not its parents); false when it exists already or cannot be created.

@@ -8,6 +8,8 @@
 // Text files on disk are Windows-1252; in memory they are QString.
 namespace platform {
 
+// Every byte becomes one character; the five bytes the code page leaves undefined become the C1 controls of
+// the same value, so any bytes survive decoding and encoding again.
 QString decodeAnsi(const QByteArray& bytes);
 // Characters Windows-1252 cannot hold become '?'.
 QByteArray encodeAnsi(const QString& text);
