@@ -16,7 +16,8 @@ extern QString gLanguage;
 // The value of Key in Section of FileName (a path as the windows form it); nullopt when the read fails.
 std::optional<QString> MLSReadIniValue(const QString& FileName, const QString& Section, const QString& Key);
 // Writes Value; returns the writer's result, non-zero on success.
-long MLSWriteIniValue(const QString& FileName, const QString& Section, const QString& Key, const QString& Value);
+long MLSWriteIniValue(const QString& FileName, const QString& Section, const QString& Key,
+                      const QString& Value);
 // The text of a message id ("0001") in the current language; empty when there is none.
 QString MLSGetString(const QString& MessageId);
 // Puts the current language's texts onto a loaded window and its controls.

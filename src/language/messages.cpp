@@ -1,0 +1,35 @@
+#include "language/modLanguageSupport.h"
+#include "platform/msgbox.h"
+#include "platform/paths.h"
+
+QString gLanguage;
+
+QString languageFilePath() {
+    const QString folder = platform::programFolder();
+    const bool endsWithSeparator = folder.endsWith(QLatin1Char('\\')) || folder.endsWith(QLatin1Char('/'));
+    return folder + (endsWithSeparator ? QString() : QStringLiteral("\\")) + gLanguage +
+           QStringLiteral(".lng");
+}
+
+// Always one separator more, so a drive root gives a doubled one, which the file functions accept.
+QString languageSettingsPath() {
+    return platform::programFolder() + QStringLiteral("\\LangSetting.ini");
+}
+
+QString MLSGetString(const QString& MessageId) {
+    if (gLanguage.isEmpty()) {
+        // Stays empty when the settings cannot be read; the next lookup tries again.
+        const std::optional<QString> stored = MLSReadIniValue(
+            languageSettingsPath(), QStringLiteral("Language"), QStringLiteral("CurrentLanguage"));
+        if (stored) gLanguage = *stored;
+    }
+    // Read afresh every time: a language switch shows at the very next lookup.
+    return MLSReadIniValue(languageFilePath(), QStringLiteral("Strings"), MessageId).value_or(QString());
+}
+
+int MLSMsgBox(int PromptId, int Style) {
+    const auto id = [](int number) { return QStringLiteral("%1").arg(number, 4, 10, QLatin1Char('0')); };
+    const QString prompt = MLSGetString(id(PromptId));
+    const QString title = MLSGetString(id(PromptId + 1));
+    return platform::MsgBox(prompt, Style, title);
+}
