@@ -10,7 +10,8 @@ class QWidget;
 // The main window: the airport database screen. One object for the whole run; its controls exist while it
 // is loaded. The handlers keep the names of the controls and events they serve and live in files by
 // concern: frmMain.cpp (start-up, language choice, reset), frmMain_panels.cpp (the panel procedures that
-// show, hide, lock and clear groups of controls), frmMain_layout.cpp (the controls themselves).
+// show, hide, lock and clear groups of controls), frmMain_layout.cpp (the controls themselves),
+// frmMain_search.cpp (the airport search).
 class frmMain : public platform::Form {
   public:
     static frmMain& instance();
@@ -39,6 +40,11 @@ class frmMain : public platform::Form {
     void mnuLanguage_Click(int Index);
     void ImgLingua_Click(int Index);
     void cmdAzzera_Click();
+
+    // The airport search.
+    void connectSearchHandlers();
+    void txtNomeAeroporto_KeyPress(qint16& KeyAscii);
+    void txtNomeAeroporto_KeyUp(int KeyCode, int Shift);
 
     // Panel procedures: each sets exactly the properties it names and nothing else.
     void UnlockDataFields();

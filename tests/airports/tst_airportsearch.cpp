@@ -1,8 +1,12 @@
 #include <QDir>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
 
 #include "airports/airportsearch.h"
+#include "airports/frmMain.h"
+#include "language/modLanguageSupport.h"
+#include "support/msgboxscript.h"
 #include "support/programfolder.h"
 
 namespace {
@@ -24,6 +28,43 @@ void makeDatabase(const ProgramFolder& folder, const QString& database = QString
     folder.write("LIRY.txt", "outside");
 }
 
+// Types each character as a key press and release, accented letters included.
+void type(QWidget* box, const QString& text) {
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+}
+
+const QStringList kEverything{"[..]",   "[EDDF]",       "[LIME]", "[LIRA]",
+                              "[LIRF]", "LIRnotes.txt", "[lirq]", "readme.txt"};
+
+// The main window shown on a database, with a language file so that it loads without a message.
+class MainWindowOnDatabase {
+  public:
+    MainWindowOnDatabase() {
+        gLanguage.clear();
+        m_folder.write("Italiano.lng", "[frmMain]\r\n");
+        makeDatabase(m_folder);
+        frmMain::instance().Show();
+        QVERIFY(QTest::qWaitForWindowExposed(frmMain::instance().window()));
+    }
+    ~MainWindowOnDatabase() {
+        frmMain::instance().Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(m_boxes.unexpected(), 0);
+    }
+
+    const ProgramFolder& folder() const { return m_folder; }
+    QWidget* widget(const QString& name, int index = -1) const {
+        return frmMain::instance().controlAs<QWidget>(name, index);
+    }
+    QLineEdit* searchBox() const { return frmMain::instance().controlAs<QLineEdit>("txtNomeAeroporto"); }
+    QStringList listed() const { return entries(*frmMain::instance().controlAs<QListWidget>("lstWords")); }
+
+  private:
+    ProgramFolder m_folder;
+    MsgBoxScript m_boxes;
+};
+
 }  // namespace
 
 class TestAirportSearch : public QObject {
@@ -36,8 +77,7 @@ class TestAirportSearch : public QObject {
         QTest::newRow("prefix") << "LIR" << QStringList{"[LIRA]", "[LIRF]", "LIRnotes.txt", "[lirq]"};
         QTest::newRow("case ignored") << "lir" << QStringList{"[LIRA]", "[LIRF]", "LIRnotes.txt", "[lirq]"};
         QTest::newRow("whole name") << "LIRF" << QStringList{"[LIRF]"};
-        QTest::newRow("empty box") << "" << QStringList{"[..]",   "[EDDF]",       "[LIME]", "[LIRA]",
-                                                        "[LIRF]", "LIRnotes.txt", "[lirq]", "readme.txt"};
+        QTest::newRow("empty box") << "" << kEverything;
         QTest::newRow("a single dot") << "." << QStringList{"[..]"};
         QTest::newRow("two dots") << ".." << QStringList{"[..]"};
         QTest::newRow("asterisk") << "L*F" << QStringList{"[LIRF]"};
@@ -74,6 +114,74 @@ class TestAirportSearch : public QObject {
         list.addItem("[OLD]");
         airports::ListAirports(&list, "");
         QCOMPARE(list.count(), 0);
+    }
+
+    void typingInTheSearchBox_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QStringList>("listed");
+        QTest::newRow("letters enter in upper case")
+            << "lir"
+            << "LIR" << QStringList{"[LIRA]", "[LIRF]", "LIRnotes.txt", "[lirq]"};
+        QTest::newRow("capitals stay") << "LIRF"
+                                       << "LIRF" << QStringList{"[LIRF]"};
+        QTest::newRow("digits, signs and accents unchanged")
+            << QString::fromUtf8("l1-é") << QString::fromUtf8("L1-é") << QStringList{};
+        QTest::newRow("a wildcard") << "l?r"
+                                    << "L?R" << QStringList{"[LIRA]", "[LIRF]", "LIRnotes.txt", "[lirq]"};
+        QTest::newRow("a way out of the database") << "../l"
+                                                   << "../L" << QStringList{};
+    }
+    void typingInTheSearchBox() {
+        MainWindowOnDatabase main;
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(QStringList, listed);
+        QVERIFY(main.widget("fraRicerca")->isHidden());
+        QVERIFY(!main.widget("cmdElabora")->isEnabled());
+        QVERIFY(main.widget("Image1", 1)->isVisible());
+
+        type(main.searchBox(), typed);
+        QCOMPARE(main.searchBox()->text(), shown);
+        QCOMPARE(main.listed(), listed);
+        QVERIFY(main.widget("fraRicerca")->isVisible());
+        QVERIFY(main.widget("Image1", 1)->isHidden());
+        QVERIFY(main.widget("cmdElabora")->isEnabled());
+    }
+
+    void everyKeyListsAgain_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Shift") << int(Qt::Key_Shift);
+        QTest::newRow("left arrow") << int(Qt::Key_Left);
+        QTest::newRow("right arrow") << int(Qt::Key_Right);
+        QTest::newRow("Home") << int(Qt::Key_Home);
+    }
+    void everyKeyListsAgain() {
+        MainWindowOnDatabase main;
+        QFETCH(int, key);
+        type(main.searchBox(), "lir");
+        QVERIFY(QDir().mkpath(main.folder().file("aeroporti/LIRZ")));
+        QTest::keyClick(main.searchBox(), Qt::Key(key));
+        QCOMPARE(main.searchBox()->text(), QStringLiteral("LIR"));
+        QCOMPARE(main.listed(), QStringList({"[LIRA]", "[LIRF]", "LIRnotes.txt", "[lirq]", "[LIRZ]"}));
+    }
+
+    void backspaceToAnEmptyBoxListsEverything() {
+        MainWindowOnDatabase main;
+        type(main.searchBox(), "li");
+        QTest::keyClick(main.searchBox(), Qt::Key_Backspace);
+        QCOMPARE(main.listed(), QStringList({"[LIME]", "[LIRA]", "[LIRF]", "LIRnotes.txt", "[lirq]"}));
+        QTest::keyClick(main.searchBox(), Qt::Key_Backspace);
+        QVERIFY(main.searchBox()->text().isEmpty());
+        QCOMPARE(main.listed(), kEverything);
+        QVERIFY(main.widget("cmdElabora")->isEnabled());
+    }
+
+    void emptyingTheBoxByProgramDoesNotList() {
+        MainWindowOnDatabase main;
+        type(main.searchBox(), "lirf");
+        main.searchBox()->clear();
+        QCOMPARE(main.listed(), QStringList{"[LIRF]"});
     }
 };
 
