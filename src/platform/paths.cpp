@@ -46,7 +46,29 @@ void setProgramFolder(const QString& folder) {
     programFolderOverride() = f;
 }
 
+namespace {
+
+// The path with slashes for separators and doubled separators folded, as the resolver would write it.
+QString slashedPath(const QString& windowsPath) {
+    QString path;
+    path.reserve(windowsPath.size());
+    for (QChar c : windowsPath) {
+        if (isSeparator(c)) {
+            if (!path.endsWith(QLatin1Char('/'))) path += QLatin1Char('/');
+        } else {
+            path += c;
+        }
+    }
+    return path;
+}
+
+}  // namespace
+
 QString resolvePath(const QString& windowsPath) {
+    // Most paths are written as stored: one look settles them without reading any folder.
+    const QString direct = slashedPath(windowsPath);
+    if (!direct.isEmpty() && QFileInfo::exists(direct)) return direct;
+
     QString resolved;
     qsizetype i = 0;
     if (!windowsPath.isEmpty() && isSeparator(windowsPath.front())) {

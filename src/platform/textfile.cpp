@@ -60,7 +60,8 @@ char encodeOne(QStringView codePoint) {
 
 QString decodeAnsi(const QByteArray& bytes) {
     if (!codecAvailable()) return decodeByTable(bytes);
-    QStringDecoder decoder(kCodecName);
+    // One decoder for the whole run: Windows-1252 carries no state from one call to the next.
+    static QStringDecoder decoder(kCodecName);
     return decoder.decode(bytes);
 }
 
