@@ -120,7 +120,12 @@ void Form::destroyWindow() {
     old->hide();
     // A handler of one of its own controls may still be running: delete once control returns to the loop.
     old->deleteLater();
-    if (loadedList().isEmpty() && QCoreApplication::instance()) QCoreApplication::quit();
+    // The program ends when no window is loaded once the running handler has returned: a handler may
+    // unload its own window and load it again at once.
+    if (loadedList().isEmpty() && QCoreApplication::instance())
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [] { if (loadedList().isEmpty()) QCoreApplication::quit(); },
+            Qt::QueuedConnection);
 }
 
 void Form::registerControl(QObject* control, const QString& name, int index) {
