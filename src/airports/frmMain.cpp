@@ -33,6 +33,7 @@ void frmMain::connectHandlers() {
                          [this, index] { ImgLingua_Click(index); });
     QObject::connect(qobject_cast<QAbstractButton*>(widget(QStringLiteral("cmdAzzera"))),
                      &QAbstractButton::clicked, context, [this] { cmdAzzera_Click(); });
+    connectCommands();
     connectSearchHandlers();
 }
 

@@ -46,6 +46,16 @@ class frmMain : public platform::Form {
     void txtNomeAeroporto_KeyPress(qint16& KeyAscii);
     void txtNomeAeroporto_KeyUp(int KeyCode, int Shift);
 
+    // The activity frame's commands and the info panel (frmMain_commands.cpp).
+    void connectCommands();
+    void cmdEsci_Click();
+    void cmdGrafica_Click();
+    void cmdStampa_Click();
+    void cmdInfo_Click();
+    void cmdEsciMail_Click();
+    void Label15_MouseMove();
+    void Label15_Click();
+
     // Panel procedures: each sets exactly the properties it names and nothing else.
     void UnlockDataFields();
     void LockDataFields();
