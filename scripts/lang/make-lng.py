@@ -125,8 +125,10 @@ TABLE = [
      "Non esiste alcun dato per questo aeroporto. Vuoi creare l'aeroporto?"),
     ("Strings", "0014", "Airport not found", "Aeroporto non trovato"),
     ("Strings", "0015",
-     "This airport code cannot be used as a folder name. Please use letters and digits only.",
-     "Questo codice aeroporto non può essere usato come nome di cartella. Usa solo lettere e cifre."),
+     "This code cannot name an airport folder. Type a code without slashes, wildcards or control "
+     "characters that does not begin with a dot.",
+     "Questo codice non può dare il nome alla cartella di un aeroporto. Scrivi un codice senza barre, "
+     "caratteri jolly o caratteri di controllo, che non inizi con un punto."),
     ("Strings", "0016", "Invalid airport code", "Codice aeroporto non valido"),
     ("Strings", "0017", "The file could not be written. Nothing was lost: the previous data are unchanged.",
      "Non è stato possibile scrivere il file. Non è andato perso nulla: i dati precedenti sono invariati."),
