@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 
+#include "platform/agent/agentcontrol.h"
 #include "platform/form.h"
 
 class QLineEdit;
+class QPlainTextEdit;
 class QWidget;
 
 // The main window: the airport database screen. One object for the whole run; its controls exist while it
@@ -29,6 +32,7 @@ class frmMain : public platform::Form {
 
   private:
     friend class TestFrmMain;
+    friend class TestFrmMainAgent;
 
     frmMain();
 
@@ -64,6 +68,15 @@ class frmMain : public platform::Form {
     void ShowAirportData();
     void HidePictures();
     void ShowPictures();
+
+    // The assistant presentation (frmMain_agent.cpp).
+    void LoadFileIntoTextBox(QString FileName, QPlainTextEdit* Box, bool Append);
+    void ReadTextFile(const QString& FileName, QPlainTextEdit* Box, bool Append);
+    void PresentAgentText(QPlainTextEdit* Box);
+    // The assistant character control, which keeps its characters for the whole run, and the character
+    // taken from it at the last presentation.
+    platform::AgentControl Agent;
+    QPointer<platform::AgentCharacter> m_AgentCharacter;
 
     // Controls by design name while the window is loaded.
     QWidget* widget(const QString& name, int index = -1) const;
