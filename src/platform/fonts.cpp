@@ -1,0 +1,27 @@
+#include "platform/fonts.h"
+
+#include <QStringList>
+
+namespace platform {
+
+QFont designFont(FontFace face, double points, bool bold) {
+    QFont font;
+    switch (face) {
+        case FontFace::MsSansSerif:
+            font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+                              QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans"),
+                              QStringLiteral("DejaVu Sans")});
+            font.setStyleHint(QFont::SansSerif);
+            break;
+        case FontFace::Arial:
+            font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
+                              QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans")});
+            font.setStyleHint(QFont::SansSerif);
+            break;
+    }
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+}  // namespace platform
