@@ -126,7 +126,9 @@ bool writeFileAtomically(const QString& windowsPath, const QByteArray& bytes) {
     // on any failure the temporary file is removed and the old file stays.
     QSaveFile file(resolvePath(windowsPath));
     if (!file.open(QIODevice::WriteOnly)) return false;
-    if (file.write(bytes) != bytes.size()) {
+    // The write only fills the buffer; a full disk shows when the buffer is flushed. commit() flushes too
+    // but does not look at the outcome, and would put a cut-off file in place of the old one.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         file.cancelWriting();
         return false;
     }
