@@ -35,6 +35,8 @@ void frmMain::connectHandlers() {
                      &QAbstractButton::clicked, context, [this] { cmdAzzera_Click(); });
     connectCommands();
     connectSearchHandlers();
+    connectOpenHandlers();
+    connectRecordHandlers();
 }
 
 void frmMain::Form_Load() {

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include "platform/agent/agentcontrol.h"
 #include "platform/form.h"
@@ -60,6 +61,22 @@ class frmMain : public platform::Form {
     void Label15_MouseMove();
     void Label15_Click();
 
+    // Opening an airport from the search list or with "&CREA", or creating it (frmMain_open.cpp).
+    void connectOpenHandlers();
+    void lstWords_Click();
+    void cmdElabora_Click();
+    void OpenOrCreateAirport();
+    void OpenAirport(const QString& code);
+    void CreateAirport(const QString& code);
+
+    // Record entry and saving (frmMain_record.cpp).
+    void connectRecordHandlers();
+    void txtRwy_KeyPress(int Index, qint16& KeyAscii);
+    void txtRwy_LostFocus(int Index);
+    void cmdReset_Click();
+    bool CheckIcaoCode();
+    void cmdSave_Click();
+
     // Panel procedures: each sets exactly the properties it names and nothing else.
     void UnlockDataFields();
     void LockDataFields();
@@ -82,4 +99,11 @@ class frmMain : public platform::Form {
     QWidget* widget(const QString& name, int index = -1) const;
     QLineEdit* txtRwy(int index) const;
     QLineEdit* txtNomeAeroporto() const;
+
+    // Record values 1 to 38 as last read or about to be written; value 39 lives in gCodiceICAO.
+    QStringList m_RecordFields;
+    // Answer code of the last message box whose answer the window keeps.
+    qint16 m_Answer = 0;
+    // Path of the open airport's text file for the assistant.
+    QString m_AgentFile;
 };
