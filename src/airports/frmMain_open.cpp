@@ -72,6 +72,9 @@ void frmMain::OpenAirport(const QString& code) {
     if (gLanguage == QLatin1String("Italiano")) {
         auto* TxtFile = controlAs<QPlainTextEdit>(QStringLiteral("TxtFile"));
         m_AgentFile = airports::agentTextFilePath(code, gCodiceICAO);
+        // The box still holds the text of the airport opened before; without a file of its own this
+        // airport must get the apology, not that text.
+        if (TxtFile) TxtFile->clear();
         ReadTextFile(m_AgentFile, TxtFile, false);
         PresentAgentText(TxtFile);
     }

@@ -9,6 +9,7 @@
 
 #include "airports/airportrecord.h"
 #include "app/Module1.h"
+#include "language/modLanguageSupport.h"
 #include "mainwindowfixture.h"
 #include "platform/imagecontrol.h"
 
@@ -59,6 +60,7 @@ class TestFrmMainOpen : public QObject {
     void damagedRecordShowsWhatCouldBeRead();
     void shortRecordIsToldAndNeverCrashes();
     void airportOpenedOutOfNewAirportMode();
+    void airportWithoutTextIsNotReadTheTextBefore();
     void everySampleAirportOpens_data();
     void everySampleAirportOpens();
 
@@ -335,6 +337,27 @@ void TestFrmMainOpen::airportOpenedOutOfNewAirportMode() {
     QVERIFY(m_fx->widget(QStringLiteral("Frame3"))->isVisible());
     QVERIFY(m_fx->widget(QStringLiteral("Frame5"))->isVisible());
     QVERIFY(!m_fx->searchBox()->isEnabled());
+}
+
+// In Italian, an airport without a text file of its own must not be presented with the text of the airport
+// opened before it.
+void TestFrmMainOpen::airportWithoutTextIsNotReadTheTextBefore() {
+    m_fx->show();
+    gLanguage = QStringLiteral("Italiano");
+    for (const char* icao : {"LIRF", "LIML"}) {
+        const QString code = QLatin1String(icao);
+        m_fx->writeRecord(code, sampleValues(code));
+        m_fx->writePicture(code, code);
+    }
+    m_fx->folder().write(QStringLiteral("aeroporti/LIRF/LIRF_Agent.txt"), "Benvenuti a Fiumicino.");
+    open(Way::ListEntry, QStringLiteral("LIRF"));
+    auto* text = m_fx->form().controlAs<QPlainTextEdit>(QStringLiteral("TxtFile"));
+    QCOMPARE(text->toPlainText(), QStringLiteral("Benvenuti a Fiumicino."));
+
+    m_fx->click(QStringLiteral("cmdAzzera"));
+    open(Way::ListEntry, QStringLiteral("LIML"));
+    QCOMPARE(m_fx->prompts(), QStringList());
+    QVERIFY(text->toPlainText().isEmpty());
 }
 
 void TestFrmMainOpen::everySampleAirportOpens_data() {
