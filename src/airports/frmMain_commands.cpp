@@ -11,6 +11,7 @@
 
 #include "airports/frmMain.h"
 #include "airports/infopanel.h"
+#include "charts/frmView.h"
 #include "language/modLanguageSupport.h"
 #include "platform/maillink.h"
 #include "platform/msgbox.h"
@@ -80,6 +81,7 @@ void frmMain::cmdGrafica_Click() {
     // Unloading and loading again hidden brings the window back in its start state for the return.
     Unload();
     Hide();
+    frmView::instance().Show();
 }
 
 void frmMain::cmdStampa_Click() {

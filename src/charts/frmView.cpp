@@ -14,6 +14,7 @@
 #include "platform/casefold.h"
 #include "platform/filelistbox.h"
 #include "platform/keyevents.h"
+#include "platform/msgbox.h"
 #include "platform/printform.h"
 #include "platform/twips.h"
 
@@ -146,9 +147,9 @@ void frmView::Text3_KeyPress(qint16& KeyAscii) {
 }
 
 // Qt widgets always repaint from their own state, so the image shows every control as it is. When no
-// printer can be reached nothing is printed and the window goes on as before.
+// printer can be reached the user is told, and the window goes on as before.
 void frmView::cmdStampa_Click() {
-    platform::PrintForm(*this);
+    if (!platform::PrintForm(*this)) MLSMsgBox(21, platform::vbOKOnly + platform::vbExclamation);
 }
 
 void frmView::Command3_Click() {

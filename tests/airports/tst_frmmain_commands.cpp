@@ -17,6 +17,7 @@
 #include "airports/frmMain.h"
 #include "airports/infopanel.h"
 #include "app/Module1.h"
+#include "charts/frmView.h"
 #include "language/modLanguageSupport.h"
 #include "platform/controls.h"
 #include "platform/maillink.h"
@@ -94,6 +95,7 @@ void TestFrmMainCommands::init() {
 }
 
 void TestFrmMainCommands::cleanup() {
+    frmView::instance().Unload();
     form().Unload();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     platform::setSystemHooks(m_previousHooks);
@@ -200,9 +202,15 @@ void TestFrmMainCommands::procedureButtonReloadsWindowInStartState() {
     QVERIFY(!form().window()->isVisible());
     QCOMPARE(gAeroportoScelto, QStringLiteral("LIRF"));
     QCOMPARE(gCodiceICAO, QStringLiteral("LIRF"));
+    QVERIFY(frmView::instance().isLoaded());
+    QVERIFY(frmView::instance().window()->isVisible());
 
-    // Shown again, as the chart browser does on its way back: the start screen, focus in the search box.
-    showForm();
+    // The chart browser's exit (usable once a procedure type is chosen) leads back: the start screen,
+    // focus in the search box.
+    QTest::mouseClick(frmView::instance().controlAs<QWidget>(QStringLiteral("Option1"), 0), Qt::LeftButton);
+    QTest::mouseClick(frmView::instance().controlAs<QWidget>(QStringLiteral("Command3")), Qt::LeftButton);
+    QVERIFY(!frmView::instance().isLoaded());
+    QVERIFY(QTest::qWaitForWindowActive(form().window()));
     auto* search = form().controlAs<QLineEdit>(QStringLiteral("txtNomeAeroporto"));
     QVERIFY(search->text().isEmpty());
     QVERIFY(search->isEnabled());

@@ -89,6 +89,7 @@ class TestFrmView : public QObject {
     void typedNotesAreUpperCased_data();
     void typedNotesAreUpperCased();
     void printImagesTheWindow();
+    void printingFailureIsToldAndWindowStaysUsable();
     void exitUnloadsAndShowsMainWindow();
 
   private:
@@ -579,6 +580,21 @@ void TestFrmView::printImagesTheWindow() {
     QCOMPARE(printed.size(), form().client()->size() * form().client()->devicePixelRatio());
     QVERIFY(QFileInfo(pdf).size() > 0);
     QVERIFY(form().isLoaded());
+}
+
+void TestFrmView::printingFailureIsToldAndWindowStaysUsable() {
+    // A PDF in a folder that does not exist cannot be opened, as a printer that is off line.
+    const platform::PrintHooks before =
+        platform::setPrintHooks({m_folder->file(QStringLiteral("no such folder/print.pdf")), {}});
+    showForm();
+    choose(0);
+    m_boxes->expect(platform::vbOK);
+    QTest::mouseClick(widget(QStringLiteral("cmdStampa")), Qt::LeftButton);
+    platform::setPrintHooks(before);
+    QCOMPARE(m_boxes->shown().size(), 1);
+    QCOMPARE(m_boxes->shown().first().style, platform::vbOKOnly + platform::vbExclamation);
+    QVERIFY(form().isLoaded());
+    QVERIFY(widget(QStringLiteral("Option1"), 1)->isEnabled());
 }
 
 void TestFrmView::exitUnloadsAndShowsMainWindow() {
