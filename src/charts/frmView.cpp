@@ -64,6 +64,7 @@ void frmView::connectHandlers() {
                      [this] { cmdStampa_Click(); });
     QObject::connect(controlAs<QToolButton>(QStringLiteral("Command3")), &QToolButton::clicked, context,
                      [this] { Command3_Click(); });
+    connectNoteHandlers();
 }
 
 void frmView::Form_Load() {

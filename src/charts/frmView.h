@@ -21,8 +21,8 @@ class FileListBox;
 //
 // The handlers keep the names of the controls and events they serve and live in files by concern:
 // frmView.cpp (load, activation, the type choice, typed notes, print, exit and the refusal to close from the
-// title bar) and frmView_layout.cpp (the controls themselves). The chart view's zoom and scroll handlers
-// belong to m_View.
+// title bar), frmView_notes.cpp (opening a procedure and saving its notes) and frmView_layout.cpp (the
+// controls themselves). The chart view's zoom and scroll handlers belong to m_View.
 class frmView : public platform::Form {
   public:
     static frmView& instance();
@@ -42,6 +42,8 @@ class frmView : public platform::Form {
     void buildControls();
     // Connects the controls' signals to the handlers below.
     void connectHandlers();
+    // Connects the procedure list, the save button and the note boxes' refusal of double quotes.
+    void connectNoteHandlers();
 
     void Option1_Click(int Index);
     void Text1_KeyPress(qint16& KeyAscii);
@@ -49,6 +51,8 @@ class frmView : public platform::Form {
     void Text3_KeyPress(qint16& KeyAscii);
     void cmdStampa_Click();
     void Command3_Click();
+    void List1_Click();
+    void cmdSave_Click();
 
     // Controls by design name while the window is loaded.
     QRadioButton* Option1(int index) const;
@@ -62,6 +66,8 @@ class frmView : public platform::Form {
 
     // The chosen procedure type: 1 SID, 2 STAR, 3 APPROACH; 0 until the first choice.
     qint16 m_ProcedureType = 0;
+    // The procedure opened last, exactly as listed; empty until the first opening.
+    QString m_ProcedureName;
     // The chart view: its picture, scroll bars, zoom buttons and zoom steps, with the screen's twips per
     // pixel read at each load.
     ChartView m_View;

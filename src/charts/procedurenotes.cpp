@@ -1,0 +1,80 @@
+#include "charts/procedurenotes.h"
+
+#include "platform/dirlist.h"
+#include "platform/paths.h"
+#include "platform/textfile.h"
+
+namespace charts {
+
+namespace {
+
+constexpr QChar kQuote = QLatin1Char('"');
+
+bool holdsPathSeparator(const QString& name) {
+    return name.contains(QLatin1Char('\\')) || name.contains(QLatin1Char('/'));
+}
+
+}  // namespace
+
+QString chartFileName(const QString& procedureName) {
+    qsizetype first = 0;
+    qsizetype last = procedureName.size();
+    while (first < last && procedureName.at(first) == QLatin1Char(' ')) ++first;
+    while (last > first && procedureName.at(last - 1) == QLatin1Char(' ')) --last;
+    return procedureName.mid(first, last - first) + QStringLiteral(".gif");
+}
+
+QString noteFileName(const NoteKind& kind, const QString& procedureName) {
+    return kind.prefix + procedureName + QStringLiteral(".txt");
+}
+
+QByteArray encodeNote(const QString& note) {
+    return platform::encodeAnsi(kQuote + note + kQuote + QStringLiteral("\r\n"));
+}
+
+std::optional<QString> decodeNote(const QByteArray& bytes) {
+    const qsizetype open = bytes.indexOf('"');
+    if (open < 0) return std::nullopt;
+    const qsizetype close = bytes.indexOf('"', open + 1);
+    if (close < 0) return std::nullopt;
+    return platform::decodeAnsi(bytes.mid(open + 1, close - open - 1));
+}
+
+QString upperCaseNote(const QString& note) {
+    QString upper = note;
+    for (QChar& c : upper) {
+        const QChar u = c.toUpper();
+        // An upper-case form within Latin-1 is always storable; beyond it the code page decides (ÿ to Ÿ
+        // is, µ to the Greek capital Mu is not).
+        if (u != c && (u.unicode() <= 0xFF || platform::isAnsiEncodable(QString(u)))) c = u;
+    }
+    return upper;
+}
+
+QString storedNote(const NoteKind& kind, const QString& note) {
+    return kind.upperCased ? upperCaseNote(note) : note;
+}
+
+bool isStorableNote(const QString& storedText) {
+    return !storedText.contains(kQuote) && platform::isAnsiEncodable(storedText);
+}
+
+std::optional<QString> readProcedureNote(const QString& folder, const NoteKind& kind,
+                                         const QString& procedureName) {
+    const QString name = noteFileName(kind, procedureName);
+    const QString path = platform::joinPath(folder, name);
+    if (platform::Dir(path, platform::ListFiles) != name) return std::nullopt;
+    const std::optional<QByteArray> bytes = platform::readFileBytes(path);
+    if (!bytes) return std::nullopt;
+    return decodeNote(*bytes);
+}
+
+NoteWrite writeProcedureNote(const QString& folder, const NoteKind& kind, const QString& procedureName,
+                             const QString& note) {
+    const QString stored = storedNote(kind, note);
+    if (holdsPathSeparator(procedureName) || !isStorableNote(stored)) return NoteWrite::Refused;
+    const QString path = platform::joinPath(folder, noteFileName(kind, procedureName));
+    return platform::writeFileAtomically(path, encodeNote(stored)) ? NoteWrite::Written : NoteWrite::Failed;
+}
+
+}  // namespace charts

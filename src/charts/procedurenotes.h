@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+// A procedure's chart and the notes kept on it, side by side in the chart folder of its type. The chart is
+// "<name>.gif" with the procedure name's leading and trailing blanks removed. Each note has a file of its
+// own: the note's prefix, the procedure name exactly as listed (blanks kept) and ".txt", e.g.
+// "ROTTA_DEP1A.txt". A note file holds one value: a double quote, the note's characters unchanged (its line
+// breaks are CR LF), a double quote and CR LF, in Windows-1252, with no escaping. The route note is stored
+// upper-cased.
+namespace charts {
+
+// The chart's file name for a procedure name: blanks (only blanks) trimmed at both ends, then ".gif".
+QString chartFileName(const QString& procedureName);
+
+struct NoteKind {
+    QString prefix;
+    // Stored with every letter upper-cased, accented letters included.
+    bool upperCased = false;
+};
+
+inline const NoteKind kRouteNote{QStringLiteral("ROTTA_"), true};
+inline const NoteKind kAltitudeNote{QStringLiteral("ALTITUDINE_"), false};
+inline const NoteKind kTakeOffNote{QStringLiteral("DECOLLO_"), false};
+inline const NoteKind kMissedApproachNote{QStringLiteral("MISSED_"), false};
+
+// prefix + procedure name + ".txt"
+QString noteFileName(const NoteKind& kind, const QString& procedureName);
+
+// The file's bytes for a note: "note" CR LF in Windows-1252.
+QByteArray encodeNote(const QString& note);
+// The characters from the first double quote to the next; whatever follows is not read. nullopt when the
+// bytes hold no such value (an empty file, no quote, or an opening quote that is never closed).
+std::optional<QString> decodeNote(const QByteArray& bytes);
+
+// The text a note's file stores: the route note upper-cased, the others as they are.
+QString storedNote(const NoteKind& kind, const QString& note);
+// Every letter whose upper-case form Windows-1252 holds is upper-cased (é to É, ÿ to Ÿ); letters without
+// one stay as they are (ß, µ), so the text keeps its length and stays storable.
+QString upperCaseNote(const QString& note);
+// Whether the file layout can hold a stored text: no double quote (it would end the value early) and only
+// characters that Windows-1252 has.
+bool isStorableNote(const QString& storedText);
+
+// The note as stored in the folder, or nullopt when there is none to read. The file counts only when the
+// folder's listing gives its name exactly, letter case included: "rotta_DEP1A.txt" is not the route note
+// of DEP1A. A file that holds no value counts as none.
+std::optional<QString> readProcedureNote(const QString& folder, const NoteKind& kind,
+                                         const QString& procedureName);
+
+enum class NoteWrite {
+    Written,
+    Refused,  // the note or the file name cannot be stored: nothing was written
+    Failed,   // the file could not be written; the old file, if any, is unchanged
+};
+// Replaces the note's file as a whole with the note's stored text. The file name is looked up without regard
+// to letter case, so an existing "rotta_DEP1A.txt" is the one written and keeps its stored name. A procedure
+// name that holds a path separator would name a file outside the folder and is refused.
+NoteWrite writeProcedureNote(const QString& folder, const NoteKind& kind, const QString& procedureName,
+                             const QString& note);
+
+}  // namespace charts
