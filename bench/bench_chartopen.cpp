@@ -285,10 +285,21 @@ int main(int argc, char* argv[]) {
             if (image.isNull()) std::printf("decode failed: %s\n", qPrintable(reader.errorString()));
         });
     });
-    const double open = bestOf(repetitions, [&] { return untilPainted(counter, openNext); });
+    double openRss = 0;
+    double openPeak = 0;
+    const double open = bestOf(repetitions, [&] {
+        openRss = statusMiB("VmRSS:");
+        resetPeak();
+        const double ms = untilPainted(counter, openNext);
+        openPeak = std::max(openPeak, statusMiB("VmHWM:"));
+        return ms;
+    });
     std::printf("%-34s %10.1f ms\n%-34s %10.1f ms   ratio %.2f (picture format %d)\n",
                 "decode alone (QImageReader)", decode, "List1 click to first paint", open, open / decode,
                 int(picture->picture().format()));
+    std::printf("%-34s %10.1f MiB before, %.1f MiB at most during an opening (decoded chart %.1f MiB)\n",
+                "memory of an opening", openRss, openPeak,
+                double(picture->picture().sizeInBytes()) / (1 << 20));
 
     // A zoom step with its paint, measured from a freshly opened chart brought to the given level.
     const auto step = [&](int level, QToolButton* button) {
