@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QImageReader>
 
 #include "airports/frmMain.h"
 #include "app/resources.h"
@@ -11,6 +12,9 @@ int main(int argc, char* argv[]) {
     // its last window unloads or when it ends itself.
     QApplication::setQuitOnLastWindowClosed(false);
     initResources();
+    // Charts are decoded to 32 bits a pixel: 256 MiB lets a chart of some 67 megapixels (a 6000 x 8000
+    // scan needs 183 MiB) open, while a broken or hostile file still cannot claim unbounded memory.
+    QImageReader::setAllocationLimit(256);
     platform::setProgramFolder(QCoreApplication::applicationDirPath());
     frmMain::instance().Show();
     return QApplication::exec();
