@@ -4,6 +4,7 @@
 #include "platform/dirlist.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
+#include "platform/vbtext.h"
 
 namespace airports {
 
@@ -11,15 +12,6 @@ namespace {
 
 QString databaseFolder() {
     return platform::programFolder() + QStringLiteral("\\aeroporti\\");
-}
-
-// Blanks only, as the program's trimming does; tabs and other white space stay.
-QString trimBlanks(const QString& text) {
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text.at(first) == QLatin1Char(' ')) ++first;
-    while (last > first && text.at(last - 1) == QLatin1Char(' ')) --last;
-    return text.mid(first, last - first);
 }
 
 // A presence test: the first name the listing returns, as stored, must be the expected name exactly.
@@ -63,7 +55,7 @@ QString pictureLowerCaseTestPath(const QString& code, const QString& icao) {
 
 QString mainWindowPicturePath(const QString& code, const QString& icao) {
     return platform::programFolder() + QStringLiteral("\\Aeroporti\\") + code +
-           QStringLiteral("\\aeroporto\\") + trimBlanks(icao) + QStringLiteral(".gif");
+           QStringLiteral("\\aeroporto\\") + platform::Trim(icao) + QStringLiteral(".gif");
 }
 
 QString compactWindowPicturePath(const QString& code, const QString& icao) {

@@ -3,6 +3,8 @@
 #include <QLocale>
 #include <cmath>
 
+#include "platform/vbtext.h"
+
 namespace airports {
 
 namespace {
@@ -72,17 +74,13 @@ std::optional<qint16> roundToInt16(double value) {
     return qint16(rounded);
 }
 
-QString wholeNumberText(qint16 number) {
-    return number >= 0 ? QLatin1Char(' ') + QString::number(number) : QString::number(number);
-}
-
 ReciprocalDesignator reciprocalDesignator(const QString& firstEnd) {
     if (firstEnd.isEmpty()) return {};
     const double value = leadingNumber(firstEnd);
     if (value > 18) return {ReciprocalDesignator::Refused, {}};
     const std::optional<qint16> reciprocal = roundToInt16(value + 18);
     if (!reciprocal) return {};
-    return {ReciprocalDesignator::Filled, wholeNumberText(*reciprocal)};
+    return {ReciprocalDesignator::Filled, platform::Str(*reciprocal)};
 }
 
 }  // namespace airports

@@ -18,9 +18,6 @@ double leadingNumber(const QString& text);
 // nullopt when that lies outside a 16-bit integer (-32768 to 32767) or the value is not a number.
 std::optional<qint16> roundToInt16(double value);
 
-// A whole number as text: a leading blank when it is 0 or more, a minus sign when it is negative.
-QString wholeNumberText(qint16 number);
-
 struct ReciprocalDesignator {
     enum Outcome {
         Unchanged,  // an empty first end, or one whose reciprocal is no 16-bit number: nothing changes

@@ -3,6 +3,7 @@
 #include "platform/dirlist.h"
 #include "platform/paths.h"
 #include "platform/textfile.h"
+#include "platform/vbtext.h"
 
 namespace charts {
 
@@ -17,11 +18,7 @@ bool holdsPathSeparator(const QString& name) {
 }  // namespace
 
 QString chartFileName(const QString& procedureName) {
-    qsizetype first = 0;
-    qsizetype last = procedureName.size();
-    while (first < last && procedureName.at(first) == QLatin1Char(' ')) ++first;
-    while (last > first && procedureName.at(last - 1) == QLatin1Char(' ')) --last;
-    return procedureName.mid(first, last - first) + QStringLiteral(".gif");
+    return platform::Trim(procedureName) + QStringLiteral(".gif");
 }
 
 QString noteFileName(const NoteKind& kind, const QString& procedureName) {
