@@ -22,6 +22,7 @@
 
 #include "airports/frmMain.h"
 #include "airports/infopanel.h"
+#include "platform/fonts.h"
 #include "platform/imagecontrol.h"
 #include "platform/twips.h"
 
@@ -32,34 +33,7 @@ struct Twips {
     double left, top, width, height;
 };
 
-enum class Face { MsSansSerif, Arial, TimesNewRoman };
-
-// The window's fonts, with the nearest metric-compatible faces a Linux desktop has: Liberation matches the
-// widths and line heights the layout was made for, Nimbus the widths only (its lines are taller).
-QFont vbFont(Face face, double points, bool bold = true) {
-    QFont font;
-    switch (face) {
-        case Face::MsSansSerif:
-            font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-                              QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans"),
-                              QStringLiteral("DejaVu Sans")});
-            font.setStyleHint(QFont::SansSerif);
-            break;
-        case Face::Arial:
-            font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
-                              QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans")});
-            font.setStyleHint(QFont::SansSerif);
-            break;
-        case Face::TimesNewRoman:
-            font.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"),
-                              QStringLiteral("Nimbus Roman"), QStringLiteral("DejaVu Serif")});
-            font.setStyleHint(QFont::Serif);
-            break;
-    }
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
+using Face = platform::FontFace;
 
 // The system colours the window uses, as the desktop's palette gives them.
 QColor systemColor(QPalette::ColorRole role) {
@@ -176,8 +150,8 @@ class LayoutBuilder {
     // A record box: read-only at start, centred text; maxLength 0 means no limit.
     QLineEdit* recordBox(QWidget* parent, int index, Twips at, int maxLength, double fontSize, int tabIndex,
                          bool visible) {
-        QLineEdit* box =
-            textBox(parent, QStringLiteral("txtRwy"), index, at, vbFont(Face::Arial, fontSize), tabIndex);
+        QLineEdit* box = textBox(parent, QStringLiteral("txtRwy"), index, at,
+                                 platform::designFont(Face::Arial, fontSize), tabIndex);
         box->setAlignment(Qt::AlignCenter);
         box->setReadOnly(true);
         if (maxLength > 0) box->setMaxLength(maxLength);
@@ -190,7 +164,7 @@ class LayoutBuilder {
         auto* button = new QToolButton(parent);
         place(button, s.at);
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        button->setFont(vbFont(Face::MsSansSerif, 8.25, s.boldCaption));
+        button->setFont(platform::designFont(Face::MsSansSerif, 8.25, s.boldCaption));
         button->setText(s.caption);
         button->setToolTip(s.toolTip);
         const QPixmap picture(s.picture);
@@ -289,18 +263,18 @@ void buildFrame1(LayoutBuilder& b, QWidget* client) {
     QGroupBox* frame1 = b.frame(client, {QStringLiteral("Frame1"),
                                          {0, 0, 5415, 2295},
                                          QStringLiteral("DATABASE AEROPORTI"),
-                                         vbFont(Face::MsSansSerif, 9.75),
+                                         platform::designFont(Face::MsSansSerif, 9.75),
                                          QColor(224, 224, 224)});
     b.label(frame1, {QStringLiteral("Label1"),
                      -1,
                      {0, 240, 5370, 495},
                      QStringLiteral("SCELTA AEROPORTO"),
-                     vbFont(Face::TimesNewRoman, 15.75),
+                     platform::designFont(Face::TimesNewRoman, 15.75),
                      kWindowBack,
                      Qt::black,
                      Qt::AlignHCenter});
-    b.textBox(frame1, QStringLiteral("txtNomeAeroporto"), -1, {0, 720, 5350, 450}, vbFont(Face::Arial, 14.25),
-              1);
+    b.textBox(frame1, QStringLiteral("txtNomeAeroporto"), -1, {0, 720, 5350, 450},
+              platform::designFont(Face::Arial, 14.25), 1);
     b.pictureButton(frame1, {QStringLiteral("cmdElabora"),
                              {4680, 1320, 615, 735},
                              QStringLiteral("&CREA"),
@@ -322,9 +296,9 @@ void buildFrame1(LayoutBuilder& b, QWidget* client) {
         {"Label5", "HEIGHT", {3840, 1200, 735, 375}, 8.25},
     };
     for (const auto& l : labels)
-        b.label(frame1,
-                {QLatin1String(l.name), -1, l.at, QLatin1String(l.caption),
-                 vbFont(Face::TimesNewRoman, l.size), kWindowBack, Qt::black, Qt::AlignHCenter, false});
+        b.label(frame1, {QLatin1String(l.name), -1, l.at, QLatin1String(l.caption),
+                         platform::designFont(Face::TimesNewRoman, l.size), kWindowBack, Qt::black,
+                         Qt::AlignHCenter, false});
 
     const RecordBoxSpec topRow[] = {
         {38, {0, 1680, 855, kRecordBoxHeight}, 4, 14.25, 2},
@@ -341,7 +315,7 @@ void buildFrame4(LayoutBuilder& b, QWidget* client) {
     QGroupBox* frame4 = b.frame(client, {QStringLiteral("Frame4"),
                                          {0, 2280, 5415, 5415},
                                          QStringLiteral("DATI DELL'AEROPORTO"),
-                                         vbFont(Face::MsSansSerif, 9.75)});
+                                         platform::designFont(Face::MsSansSerif, 9.75)});
     frame4->setVisible(false);
 
     struct {
@@ -363,7 +337,8 @@ void buildFrame4(LayoutBuilder& b, QWidget* client) {
     };
     for (const auto& l : labels)
         b.label(frame4, {QLatin1String(l.name), l.index, l.at, QLatin1String(l.caption),
-                         vbFont(Face::TimesNewRoman, l.size), kWindowBack, Qt::black, Qt::AlignHCenter});
+                         platform::designFont(Face::TimesNewRoman, l.size), kWindowBack, Qt::black,
+                         Qt::AlignHCenter});
 
     const RecordBoxSpec navaids[] = {
         {33, {240, 840, 855, kRecordBoxHeight}, 3, 14.25, 7},
@@ -390,7 +365,7 @@ void buildFrame3(LayoutBuilder& b, QWidget* client) {
     QGroupBox* frame3 = b.frame(client, {QStringLiteral("Frame3"),
                                          {0, 7680, 5415, 1215},
                                          QStringLiteral("GESTIONE NUOVO AEROPORTO"),
-                                         vbFont(Face::MsSansSerif, 8.25)});
+                                         platform::designFont(Face::MsSansSerif, 8.25)});
     frame3->setVisible(false);
     b.pictureButton(frame3, {QStringLiteral("cmdSave"),
                              {120, 240, 975, 855},
@@ -402,7 +377,7 @@ void buildFrame3(LayoutBuilder& b, QWidget* client) {
                      -1,
                      {1200, 240, 2850, 930},
                      QStringLiteral("INSERISCI I DATI DELL'AEROPORTO E POI SALVA"),
-                     vbFont(Face::Arial, 12),
+                     platform::designFont(Face::Arial, 12),
                      QColor(255, 255, 0),
                      Qt::black,
                      Qt::AlignHCenter});
@@ -418,7 +393,7 @@ void buildFrame5(LayoutBuilder& b, QWidget* client) {
     QGroupBox* frame5 = b.frame(client, {QStringLiteral("Frame5"),
                                          {0, 7680, 5415, 1215},
                                          QStringLiteral("GESTIONE ATTIVITA'"),
-                                         vbFont(Face::MsSansSerif, 8.25)});
+                                         platform::designFont(Face::MsSansSerif, 8.25)});
     frame5->setVisible(false);
     const ButtonSpec buttons[] = {
         {QStringLiteral("cmdGrafica"),
@@ -459,20 +434,20 @@ void buildSearchPanel(LayoutBuilder& b, QWidget* client) {
     QGroupBox* panel = b.frame(client, {QStringLiteral("fraRicerca"),
                                         {5400, 0, 4935, 2775},
                                         QString(),
-                                        vbFont(Face::MsSansSerif, 8.25),
+                                        platform::designFont(Face::MsSansSerif, 8.25),
                                         QColor(128, 64, 64)});
     panel->setVisible(false);
     b.label(panel, {QStringLiteral("Label16"),
                     -1,
                     {120, 240, 2895, 255},
                     QStringLiteral("AEROPORTI IN ARCHIVIO"),
-                    vbFont(Face::Arial, 8.25),
+                    platform::designFont(Face::Arial, 8.25),
                     appWorkspaceColor(),
                     highlightTextColor()});
 
     auto* list = new QListWidget(panel);
     list->setGeometry(platform::twipsRect(120, 480, 4695, 2220));
-    list->setFont(vbFont(Face::Arial, 9.75));
+    list->setFont(platform::designFont(Face::Arial, 9.75));
     QPalette palette = list->palette();
     palette.setColor(QPalette::Base, Qt::black);
     palette.setColor(QPalette::Text, Qt::white);
@@ -487,7 +462,7 @@ void buildLanguageFrame(LayoutBuilder& b, QWidget* client) {
     QGroupBox* frame2 = b.frame(client, {QStringLiteral("Frame2"),
                                          {5400, 2760, 2055, 1455},
                                          QStringLiteral("SCELTA LINGUA"),
-                                         vbFont(Face::MsSansSerif, 8.25, false),
+                                         platform::designFont(Face::MsSansSerif, 8.25, false),
                                          QColor(192, 192, 255)});
     b.flag(frame2, 1, {480, 120, 960, 720}, picture("flag_it.png"),
            QStringLiteral("Clicca per la lingua Italiana"));
@@ -499,7 +474,7 @@ void buildInfoPanel(LayoutBuilder& b, QWidget* client) {
     QGroupBox* panel = b.frame(client, {QStringLiteral("fraMail"),
                                         {2520, 2160, 5175, 4335},
                                         QString(),
-                                        vbFont(Face::MsSansSerif, 8.25),
+                                        platform::designFont(Face::MsSansSerif, 8.25),
                                         menuTextColor(),
                                         QColor(255, 255, 0)});
     panel->setVisible(false);
@@ -507,13 +482,13 @@ void buildInfoPanel(LayoutBuilder& b, QWidget* client) {
                     3,
                     {0, 0, 5175, 1200},
                     airports::infoRequestText(),
-                    vbFont(Face::MsSansSerif, 12),
+                    platform::designFont(Face::MsSansSerif, 12),
                     kInfoBack});
     b.label(panel, {QStringLiteral("Label15"),
                     -1,
                     {0, 1200, 5175, 495},
                     airports::contactAddress(),
-                    vbFont(Face::Arial, 15.75),
+                    platform::designFont(Face::Arial, 15.75),
                     kInfoBack,
                     QColor(0, 0, 255),
                     Qt::AlignHCenter});
@@ -521,7 +496,7 @@ void buildInfoPanel(LayoutBuilder& b, QWidget* client) {
                     4,
                     {0, 1680, 5175, 2625},
                     airports::infoNoticeText(),
-                    vbFont(Face::MsSansSerif, 12),
+                    platform::designFont(Face::MsSansSerif, 12),
                     kInfoBack});
     b.pictureButton(panel, {QStringLiteral("cmdEsciMail"),
                             {3720, 3480, 855, 735},
@@ -543,7 +518,7 @@ void buildInfoPanel(LayoutBuilder& b, QWidget* client) {
 void buildAgentTextBox(LayoutBuilder& b, QWidget* client) {
     auto* box = new QPlainTextEdit(client);
     box->setGeometry(platform::twipsRect(2640, 3120, 5415, 2535));
-    box->setFont(vbFont(Face::MsSansSerif, 8.25, false));
+    box->setFont(platform::designFont(Face::MsSansSerif, 8.25, false));
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     box->setTabChangesFocus(true);

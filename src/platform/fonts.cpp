@@ -18,6 +18,11 @@ QFont designFont(FontFace face, double points, bool bold) {
                               QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans")});
             font.setStyleHint(QFont::SansSerif);
             break;
+        case FontFace::TimesNewRoman:
+            font.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"),
+                              QStringLiteral("Nimbus Roman"), QStringLiteral("DejaVu Serif")});
+            font.setStyleHint(QFont::Serif);
+            break;
     }
     font.setPointSizeF(points);
     font.setBold(bold);

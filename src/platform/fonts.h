@@ -6,8 +6,8 @@
 // Liberation matches their widths and line heights, Nimbus their widths only, DejaVu is the last resort.
 namespace platform {
 
-enum class FontFace { MsSansSerif, Arial };
+enum class FontFace { MsSansSerif, Arial, TimesNewRoman };
 
-QFont designFont(FontFace face, double points, bool bold);
+QFont designFont(FontFace face, double points, bool bold = true);
 
 }  // namespace platform
