@@ -7,6 +7,7 @@ QString gCodiceICAO;
 QString gCartellaProcedure;
 QString gFileProcedura;
 qint16 gModoFS9 = 0;
+platform::NOTIFYICONDATA gTrayIcon;
 
 qint16 UpperCaseKey(qint16 KeyAscii) {
     if (KeyAscii >= 97 && KeyAscii <= 122) return qint16(KeyAscii - 32);

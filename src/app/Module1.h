@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "platform/notifyicon.h"
+
 // State the windows hand to one another, and the small text functions they share. Each variable lives
 // for the whole run, starts empty (or 0) and is only ever overwritten by its one writer.
 
@@ -15,6 +17,8 @@ extern QString gCartellaProcedure;
 extern QString gFileProcedura;
 // What the compact chart window shows: 1 the chosen chart, 2 the airport picture; 0 until it first loads.
 extern qint16 gModoFS9;
+// The record of the compact chart window's notification-area icon, filled when that window loads.
+extern platform::NOTIFYICONDATA gTrayIcon;
 
 // A typed character code with a to z (97 to 122) turned into A to Z; every other code unchanged.
 qint16 UpperCaseKey(qint16 KeyAscii);

@@ -10,6 +10,7 @@
 #include "airports/airportfolders.h"
 #include "airports/frmMain.h"
 #include "app/Module1.h"
+#include "charts/frmFS9.h"
 #include "language/modLanguageSupport.h"
 #include "platform/casefold.h"
 #include "platform/filelistbox.h"
@@ -64,6 +65,8 @@ void frmView::connectHandlers() {
                      [this] { cmdStampa_Click(); });
     QObject::connect(controlAs<QToolButton>(QStringLiteral("Command3")), &QToolButton::clicked, context,
                      [this] { Command3_Click(); });
+    QObject::connect(controlAs<QToolButton>(QStringLiteral("Command4")), &QToolButton::clicked, context,
+                     [this] { Command4_Click(); });
     connectNoteHandlers();
 }
 
@@ -156,6 +159,12 @@ void frmView::cmdStampa_Click() {
 void frmView::Command3_Click() {
     Unload();
     frmMain::instance().Show();
+}
+
+// The browser stays loaded with all its state while the compact window shows the chosen chart.
+void frmView::Command4_Click() {
+    Hide();
+    frmFS9::instance().Show();
 }
 
 QRadioButton* frmView::Option1(int index) const {

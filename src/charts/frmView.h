@@ -51,6 +51,7 @@ class frmView : public platform::Form {
     void Text3_KeyPress(qint16& KeyAscii);
     void cmdStampa_Click();
     void Command3_Click();
+    void Command4_Click();
     void List1_Click();
     void cmdSave_Click();
 

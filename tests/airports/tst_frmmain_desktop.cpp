@@ -5,12 +5,12 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTest>
 
 #include "platform/paths.h"
 #include "platform/profile.h"
 #include "support/programfolder.h"
+#include "support/xvfbsession.h"
 
 class TestFrmMainDesktop : public QObject {
     Q_OBJECT
@@ -23,44 +23,26 @@ class TestFrmMainDesktop : public QObject {
     // Runs an X client against the test's display; its standard output, or empty after a failure.
     QString runX(const QString& program, const QStringList& arguments, int timeoutMs = 10000);
 
-    QProcess m_xvfb;
+    XvfbSession m_x;
     QString m_display;
 };
 
 void TestFrmMainDesktop::initTestCase() {
-    for (const char* tool : {"Xvfb", "xdotool", "xprop", "xwininfo"})
-        if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
-            QSKIP(qPrintable(QStringLiteral("%1 is not installed").arg(QLatin1String(tool))));
-    // -displayfd 1: the server picks a free display number and writes it to its standard output.
-    m_xvfb.start(
-        QStringLiteral("Xvfb"),
-        {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
-         QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-    QVERIFY(m_xvfb.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(m_xvfb.canReadLine(), 10000);
-    m_display = QLatin1Char(':') + QString::fromLatin1(m_xvfb.readLine()).trimmed();
-    QVERIFY2(m_display.size() > 1, "Xvfb gave no display number");
+    const QString missing =
+        XvfbSession::missingProgram({QStringLiteral("Xvfb"), QStringLiteral("xdotool"),
+                                     QStringLiteral("xprop"), QStringLiteral("xwininfo")});
+    if (!missing.isEmpty()) QSKIP(qPrintable(QStringLiteral("%1 is not installed").arg(missing)));
+    const QString failure = m_x.start();
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    m_display = m_x.display();
 }
 
 void TestFrmMainDesktop::cleanupTestCase() {
-    if (m_xvfb.state() == QProcess::NotRunning) return;
-    m_xvfb.terminate();
-    if (!m_xvfb.waitForFinished(5000)) m_xvfb.kill();
+    m_x.stop();
 }
 
 QString TestFrmMainDesktop::runX(const QString& program, const QStringList& arguments, int timeoutMs) {
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), m_display);
-    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-    process.setProcessEnvironment(env);
-    process.start(program, arguments);
-    if (!process.waitForFinished(timeoutMs)) {
-        process.kill();
-        process.waitForFinished();
-        return {};
-    }
-    return process.exitCode() == 0 ? QString::fromUtf8(process.readAllStandardOutput()) : QString();
+    return m_x.run(program, arguments, timeoutMs).value_or(QString());
 }
 
 void TestFrmMainDesktop::mainWindowStartsTranslatedAndCentred() {

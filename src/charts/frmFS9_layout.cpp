@@ -1,0 +1,128 @@
+// The compact chart window's controls, built from its layout table. Positions and sizes are written in
+// twips, relative to the control's container, and converted to pixels as each control is placed; the
+// window and the viewport then measure in those pixels.
+
+#include <QAction>
+#include <QApplication>
+#include <QCursor>
+#include <QIcon>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QScrollBar>
+
+#include "charts/chartpicture.h"
+#include "charts/frmFS9.h"
+#include "platform/controls.h"
+#include "platform/imagecontrol.h"
+#include "platform/twips.h"
+
+namespace {
+
+// A rectangle in twips: left, top, width, height.
+struct Twips {
+    double left, top, width, height;
+};
+
+const QString kDesignCaption = QStringLiteral("TASTO SX ZOOM IN - TASTO DX ZOOM OUT");
+// The inner (client) size; the menu bar lies above it.
+constexpr Twips kClientArea{0, 0, 5760, 6465};
+// The magnifying glass's point in the pointer picture.
+constexpr int kPointerHotX = 9;
+constexpr int kPointerHotY = 8;
+
+QColor buttonFaceColor() {
+    return QApplication::palette().color(QPalette::Button);
+}
+
+void paintBackground(QWidget* widget, const QColor& color) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, color);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+template <class T>
+T* place(platform::Form& form, T* control, const QString& name, Twips at) {
+    control->setGeometry(platform::twipsRect(at.left, at.top, at.width, at.height));
+    return form.addControl(control, name);
+}
+
+QScrollBar* scrollBar(platform::Form& form, Qt::Orientation orientation, const QString& name, Twips at) {
+    auto* bar = place(form, new QScrollBar(orientation, form.client()), name, at);
+    bar->setRange(0, 32767);
+    bar->setValue(0);
+    bar->setSingleStep(10);
+    bar->setPageStep(100);
+    bar->setFocusPolicy(Qt::StrongFocus);
+    return bar;
+}
+
+QAction* menuItem(platform::Form& form, QMenu* menu, const QString& name, const QString& caption,
+                  bool enabled) {
+    QAction* item = menu->addAction(caption);
+    item->setEnabled(enabled);
+    return form.addControl(item, name);
+}
+
+void separator(platform::Form& form, QMenu* menu, const QString& name) {
+    QAction* line = menu->addSeparator();
+    line->setText(QStringLiteral("-"));
+    form.addControl(line, name);
+}
+
+void buildMenus(platform::Form& form) {
+    QMenuBar* bar = form.menuBar();
+    QMenu* apps = bar->addMenu(QStringLiteral("&Applicazioni"));
+    form.addControl(apps->menuAction(), QStringLiteral("mApps"));
+    menuItem(form, apps, QStringLiteral("mnuAeroporto"), QStringLiteral("&Aeroporto Scelto"), true);
+    menuItem(form, apps, QStringLiteral("mnuNuovaproc"), QStringLiteral("&Nuova Procedura"), true);
+    menuItem(form, apps, QStringLiteral("mnuProcScelta"), QStringLiteral("&Procedura Scelta"), false);
+    separator(form, apps, QStringLiteral("mSpazio"));
+    menuItem(form, apps, QStringLiteral("mnuRipris"), QStringLiteral("&Ripristina"), false);
+    separator(form, apps, QStringLiteral("mSpazio2"));
+    menuItem(form, apps, QStringLiteral("mPopExit"), QStringLiteral("&Exit"), true);
+    QMenu* sysTray = bar->addMenu(QStringLiteral("&SysTray"));
+    sysTray->menuAction()->setVisible(false);
+    form.addControl(sysTray->menuAction(), QStringLiteral("mPopupSys"));
+}
+
+}  // namespace
+
+void frmFS9::buildControls() {
+    QMainWindow* w = window();
+    QWidget* c = client();
+    platform::setWindowScaleMode(w, platform::ScalePixels);
+    w->setWindowTitle(kDesignCaption);
+    w->setWindowIcon(QIcon(QStringLiteral(":/charts/icon.png")));
+    paintBackground(c, buttonFaceColor());
+
+    auto* hscroll = scrollBar(*this, Qt::Horizontal, QStringLiteral("HScroll1"), {0, 6240, 5775, 255});
+    auto* vscroll = scrollBar(*this, Qt::Vertical, QStringLiteral("VScroll1"), {5520, 0, 255, 6255});
+
+    // The viewport reaches 120 twips past the client area's left edge and past its bottom edge.
+    auto* picture1 = place(*this, new QWidget(c), QStringLiteral("Picture1"), {-120, 0, 5655, 6495});
+    paintBackground(picture1, buttonFaceColor());
+    picture1->setFocusPolicy(Qt::StrongFocus);
+    const QPixmap pointer(QStringLiteral(":/charts/magnifier.png"));
+    if (!pointer.isNull()) picture1->setCursor(QCursor(pointer, kPointerHotX, kPointerHotY));
+
+    place(*this, new platform::ImageControl(picture1), QStringLiteral("Image2"), {2880, 2520, 615, 735})
+        ->setVisible(false);
+    auto* image1 = place(*this, new ChartPicture(picture1), QStringLiteral("Image1"), {120, 0, 1260, 1410});
+    image1->setEnabled(false);
+    image1->setStretch(true);
+
+    buildMenus(*this);
+
+    QWidget::setTabOrder(picture1, vscroll);
+    QWidget::setTabOrder(vscroll, hscroll);
+
+    m_View.attach({picture1, image1, hscroll, vscroll, nullptr, nullptr});
+
+    // The client area takes the design size; the window adds the menu bar above it.
+    const QSize inner =
+        platform::twipsRect(kClientArea.left, kClientArea.top, kClientArea.width, kClientArea.height).size();
+    w->resize(inner.width(), inner.height() + w->menuBar()->heightForWidth(inner.width()));
+}
