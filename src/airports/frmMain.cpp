@@ -9,7 +9,7 @@
 #include "language/modLanguageSupport.h"
 #include "platform/controls.h"
 #include "platform/imagecontrol.h"
-#include "platform/twips.h"
+#include "platform/windowplacement.h"
 
 frmMain& frmMain::instance() {
     static frmMain form;
@@ -42,15 +42,9 @@ void frmMain::connectHandlers() {
 void frmMain::Form_Load() {
     MLSFillMenuLanguages();
     MLSApplyFormLanguage(*this);
-    // Centred on the screen, in twips; the platform takes the nearest whole pixels.
-    QMainWindow* w = window();
-    const float left =
-        (float(platform::screenWidthTwips()) - float(w->width() * platform::twipsPerPixelX())) / 2;
-    const float top =
-        (float(platform::screenHeightTwips()) - float(w->height() * platform::twipsPerPixelY())) / 2;
-    w->move(platform::twipsToPixelsX(left), platform::twipsToPixelsY(top));
+    platform::centreOnScreen(window());
     // A persistent drawing surface needs nothing here: Qt widgets always repaint from their own state.
-    platform::setWindowScaleMode(w, platform::ScalePixels);
+    platform::setWindowScaleMode(window(), platform::ScalePixels);
 }
 
 void frmMain::Form_Activate() {

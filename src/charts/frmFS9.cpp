@@ -19,6 +19,7 @@
 #include "platform/system.h"
 #include "platform/twips.h"
 #include "platform/windoworder.h"
+#include "platform/windowplacement.h"
 #include "scaling/clsResize.h"
 
 namespace {
@@ -67,13 +68,8 @@ void frmFS9::Form_Load() {
     m_Resizer->SourceForm(this);
     MLSApplyFormLanguage(*this);
     m_View.setTwipsPerPixel(platform::twipsPerPixelX(), platform::twipsPerPixelY());
-    // Centred on the screen, in twips; the platform takes the nearest whole pixels.
     QMainWindow* w = window();
-    const double left =
-        (platform::screenWidthTwips() - w->frameGeometry().width() * platform::twipsPerPixelX()) / 2;
-    const double top =
-        (platform::screenHeightTwips() - w->frameGeometry().height() * platform::twipsPerPixelY()) / 2;
-    w->move(platform::twipsToPixelsX(left), platform::twipsToPixelsY(top));
+    platform::centreOnScreen(w);
     AddTrayIcon();
     platform::SetWindowTopmost(w);
     gModoFS9 = 1;

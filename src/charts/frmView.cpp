@@ -18,6 +18,7 @@
 #include "platform/msgbox.h"
 #include "platform/printform.h"
 #include "platform/twips.h"
+#include "platform/windowplacement.h"
 
 namespace {
 
@@ -73,13 +74,7 @@ void frmView::connectHandlers() {
 void frmView::Form_Load() {
     MLSApplyFormLanguage(*this);
     m_View.setTwipsPerPixel(platform::twipsPerPixelX(), platform::twipsPerPixelY());
-    // Centred on the screen, in twips; the platform takes the nearest whole pixels.
-    QMainWindow* w = window();
-    const double left =
-        (platform::screenWidthTwips() - w->frameGeometry().width() * platform::twipsPerPixelX()) / 2;
-    const double top =
-        (platform::screenHeightTwips() - w->frameGeometry().height() * platform::twipsPerPixelY()) / 2;
-    w->move(platform::twipsToPixelsX(left), platform::twipsToPixelsY(top));
+    platform::centreOnScreen(window());
 }
 
 void frmView::Form_Activate() {

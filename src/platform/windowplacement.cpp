@@ -16,4 +16,12 @@ void placeWindow(QWidget* window, double left, double top, double width, double 
                    std::max(0, twipsToPixelsY(height) - frameHeight));
 }
 
+void centreOnScreen(QWidget* window) {
+    const float width = float(window->frameGeometry().width() * twipsPerPixelX());
+    const float height = float(window->frameGeometry().height() * twipsPerPixelY());
+    const float left = (float(screenWidthTwips()) - width) / 2;
+    const float top = (float(screenHeightTwips()) - height) / 2;
+    window->move(twipsToPixelsX(left), twipsToPixelsY(top));
+}
+
 }  // namespace platform
