@@ -15,23 +15,19 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QToolButton>
-#include <algorithm>
 #include <optional>
 #include <utility>
-#include <vector>
 
 #include "airports/frmMain.h"
 #include "airports/infopanel.h"
 #include "platform/fonts.h"
 #include "platform/imagecontrol.h"
+#include "platform/layout.h"
 #include "platform/twips.h"
 
 namespace {
 
-// A rectangle in twips: left, top, width, height.
-struct Twips {
-    double left, top, width, height;
-};
+using Twips = platform::TwipsRect;
 
 using Face = platform::FontFace;
 
@@ -206,22 +202,11 @@ class LayoutBuilder {
     }
 
     // Records a control that takes the focus at its place in the tab order.
-    void takesFocus(QWidget* widget, int tabIndex) {
-        widget->setFocusPolicy(Qt::StrongFocus);
-        m_tabOrder.emplace_back(tabIndex, widget);
-    }
-
-    // Chains the recorded controls by rising tab index.
-    void applyTabOrder() {
-        std::ranges::sort(m_tabOrder, {}, &std::pair<int, QWidget*>::first);
-        for (size_t i = 1; i < m_tabOrder.size(); ++i)
-            QWidget::setTabOrder(m_tabOrder[i - 1].second, m_tabOrder[i].second);
-    }
+    void takesFocus(QWidget* widget, int tabIndex) { m_tabOrder.add(widget, tabIndex); }
+    void applyTabOrder() { m_tabOrder.apply(); }
 
   private:
-    static void place(QWidget* widget, Twips at) {
-        widget->setGeometry(platform::twipsRect(at.left, at.top, at.width, at.height));
-    }
+    static void place(QWidget* widget, Twips at) { platform::placeAt(widget, at); }
 
     // The picture's own size, made smaller when it and the caption line would not fit the button.
     static QSize fittedIconSize(const QToolButton* button, QSize natural) {
@@ -234,7 +219,7 @@ class LayoutBuilder {
 
     platform::Form& m_form;
     std::optional<QCursor> m_handCursor;
-    std::vector<std::pair<int, QWidget*>> m_tabOrder;
+    platform::TabOrder m_tabOrder;
 };
 
 // Labels and pictures are drawn on their container's surface, behind its boxes, lists and buttons.

@@ -16,14 +16,12 @@
 #include "charts/frmFS9.h"
 #include "platform/controls.h"
 #include "platform/imagecontrol.h"
+#include "platform/layout.h"
 #include "platform/twips.h"
 
 namespace {
 
-// A rectangle in twips: left, top, width, height.
-struct Twips {
-    double left, top, width, height;
-};
+using Twips = platform::TwipsRect;
 
 const QString kDesignCaption = QStringLiteral("TASTO SX ZOOM IN - TASTO DX ZOOM OUT");
 // The inner (client) size; the menu bar lies above it.
@@ -36,16 +34,9 @@ QColor buttonFaceColor() {
     return QApplication::palette().color(QPalette::Button);
 }
 
-void paintBackground(QWidget* widget, const QColor& color) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, color);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
 template <class T>
 T* place(platform::Form& form, T* control, const QString& name, Twips at) {
-    control->setGeometry(platform::twipsRect(at.left, at.top, at.width, at.height));
+    platform::placeAt(control, at);
     return form.addControl(control, name);
 }
 
@@ -96,14 +87,14 @@ void frmFS9::buildControls() {
     platform::setWindowScaleMode(w, platform::ScalePixels);
     w->setWindowTitle(kDesignCaption);
     w->setWindowIcon(QIcon(QStringLiteral(":/charts/icon.png")));
-    paintBackground(c, buttonFaceColor());
+    platform::setBackColor(c, buttonFaceColor());
 
     auto* hscroll = scrollBar(*this, Qt::Horizontal, QStringLiteral("HScroll1"), {0, 6240, 5775, 255});
     auto* vscroll = scrollBar(*this, Qt::Vertical, QStringLiteral("VScroll1"), {5520, 0, 255, 6255});
 
     // The viewport reaches 120 twips past the client area's left edge and past its bottom edge.
     auto* picture1 = place(*this, new QWidget(c), QStringLiteral("Picture1"), {-120, 0, 5655, 6495});
-    paintBackground(picture1, buttonFaceColor());
+    platform::setBackColor(picture1, buttonFaceColor());
     picture1->setFocusPolicy(Qt::StrongFocus);
     const QPixmap pointer(QStringLiteral(":/charts/magnifier.png"));
     if (!pointer.isNull()) picture1->setCursor(QCursor(pointer, kPointerHotX, kPointerHotY));

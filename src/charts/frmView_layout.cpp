@@ -12,9 +12,6 @@
 #include <QMainWindow>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <algorithm>
-#include <utility>
-#include <vector>
 
 #include "charts/chartpicture.h"
 #include "charts/frmView.h"
@@ -22,6 +19,7 @@
 #include "platform/fonts.h"
 #include "platform/graphicalbutton.h"
 #include "platform/imagecontrol.h"
+#include "platform/layout.h"
 #include "platform/multilinetextbox.h"
 #include "platform/twips.h"
 
@@ -30,10 +28,7 @@ namespace {
 using platform::designFont;
 using platform::FontFace;
 
-// A rectangle in twips: left, top, width, height.
-struct Twips {
-    double left, top, width, height;
-};
+using Twips = platform::TwipsRect;
 
 // Eleven blanks stand between the title and the mouse hint.
 const QString kDesignCaption = QStringLiteral("Veltrano - LE CARTINE PROCEDURALI SEMPRE A PORTATA DI MANO") +
@@ -51,13 +46,6 @@ QColor buttonFaceColor() {
     return QApplication::palette().color(QPalette::Button);
 }
 
-void paintBackground(QWidget* widget, const QColor& color) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, color);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
 // Creates controls, places them and registers them with the window in the order they are made.
 class LayoutBuilder {
   public:
@@ -65,7 +53,7 @@ class LayoutBuilder {
 
     template <class T>
     T* add(T* control, const QString& name, Twips at, int index = -1) {
-        control->setGeometry(platform::twipsRect(at.left, at.top, at.width, at.height));
+        platform::placeAt(control, at);
         return m_form.addControl(control, name, index);
     }
 
@@ -73,7 +61,7 @@ class LayoutBuilder {
     QGroupBox* frame(QWidget* parent, const QString& name, Twips at, const QString& caption) {
         auto* frame = add(new QGroupBox(caption, parent), name, at);
         frame->setFont(designFont(FontFace::MsSansSerif, 8.25, true));
-        paintBackground(frame, buttonFaceColor());
+        platform::setBackColor(frame, buttonFaceColor());
         frame->setStyleSheet(QStringLiteral("QGroupBox::title { subcontrol-origin: margin; left: 8px; }"));
         return frame;
     }
@@ -109,21 +97,12 @@ class LayoutBuilder {
     }
 
     // Records a control that takes the focus at its place in the tab order.
-    void takesFocus(QWidget* widget, int tabIndex) {
-        widget->setFocusPolicy(Qt::StrongFocus);
-        m_tabOrder.emplace_back(tabIndex, widget);
-    }
-
-    // Chains the recorded controls by rising tab index.
-    void applyTabOrder() {
-        std::ranges::sort(m_tabOrder, {}, &std::pair<int, QWidget*>::first);
-        for (size_t i = 1; i < m_tabOrder.size(); ++i)
-            QWidget::setTabOrder(m_tabOrder[i - 1].second, m_tabOrder[i].second);
-    }
+    void takesFocus(QWidget* widget, int tabIndex) { m_tabOrder.add(widget, tabIndex); }
+    void applyTabOrder() { m_tabOrder.apply(); }
 
   private:
     platform::Form& m_form;
-    std::vector<std::pair<int, QWidget*>> m_tabOrder;
+    platform::TabOrder m_tabOrder;
 };
 
 QString picture(const char* alias) {
@@ -149,7 +128,7 @@ void buildTypeChoice(LayoutBuilder& b, QWidget* client) {
     count->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     count->setWordWrap(true);
     count->setFont(designFont(FontFace::Arial, 9.75, true));
-    paintBackground(count, activeTitleBarColor());
+    platform::setBackColor(count, activeTitleBarColor());
 }
 
 void buildNotes(LayoutBuilder& b, QWidget* client) {
@@ -185,7 +164,7 @@ void buildButtons(LayoutBuilder& b, QWidget* client) {
 // bottom edge, so its scroll bars lie on the window's edges.
 void buildViewport(LayoutBuilder& b, QWidget* client) {
     auto* picture1 = b.add(new QWidget(client), QStringLiteral("Picture1"), {5400, -240, 5955, 9165});
-    paintBackground(picture1, buttonFaceColor());
+    platform::setBackColor(picture1, buttonFaceColor());
     b.takesFocus(picture1, 12);
 
     auto* hscroll =
@@ -221,7 +200,7 @@ void frmView::buildControls() {
         platform::twipsRect(kClientArea.left, kClientArea.top, kClientArea.width, kClientArea.height).size());
     w->layout()->setSizeConstraint(QLayout::SetFixedSize);
     w->setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-    paintBackground(c, activeTitleBarColor());
+    platform::setBackColor(c, activeTitleBarColor());
 
     LayoutBuilder b(*this);
     buildTypeChoice(b, c);
