@@ -26,6 +26,7 @@
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/system.h"
+#include "timing.h"
 
 namespace {
 
@@ -162,19 +163,6 @@ QByteArray drawChart() {
     const std::array<QRgb, 16> colours = {qRgb(255, 255, 255), qRgb(200, 200, 200), qRgb(0, 0, 0),
                                           qRgb(0, 60, 200)};
     return GifWriter::encode(pixels, kWidth, kHeight, colours);
-}
-
-double bestOf(int repetitions, const std::function<double()>& run) {
-    double best = 1e300;
-    for (int i = 0; i < repetitions; ++i) best = std::min(best, run());
-    return best;
-}
-
-double millisecondsOf(const std::function<void()>& run) {
-    QElapsedTimer timer;
-    timer.start();
-    run();
-    return double(timer.nsecsElapsed()) / 1e6;
 }
 
 // A field of /proc/self/status in MiB.

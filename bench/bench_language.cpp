@@ -2,7 +2,6 @@
 // from disk as many times as the pass reads it (three keys per control and two for the window).
 // Run by hand: bench_language [repetitions]. Prints the best time of each measurement in milliseconds.
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -13,19 +12,9 @@
 #include "language/modLanguageSupport.h"
 #include "platform/paths.h"
 #include "platform/system.h"
+#include "timing.h"
 
 namespace {
-
-double bestMilliseconds(int repetitions, const std::function<void()>& run) {
-    double best = 1e300;
-    for (int i = 0; i < repetitions; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        run();
-        best = std::min(best, double(timer.nsecsElapsed()) / 1e6);
-    }
-    return best;
-}
 
 // What any reader must do at least: open the file and read it whole, once per value.
 qint64 rawReads(const QString& path, int count) {

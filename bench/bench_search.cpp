@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QListWidget>
 #include <QSet>
@@ -17,6 +16,7 @@
 
 #include "airports/airportsearch.h"
 #include "platform/paths.h"
+#include "timing.h"
 
 namespace {
 
@@ -37,17 +37,6 @@ QStringList airportCodes(int count) {
         }
     }
     return codes;
-}
-
-double bestMilliseconds(int repetitions, const std::function<void()>& run) {
-    double best = 1e300;
-    for (int i = 0; i < repetitions; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        run();
-        best = std::min(best, double(timer.nsecsElapsed()) / 1e6);
-    }
-    return best;
 }
 
 // What any listing must do at least: read every name of the folder once, as text.
