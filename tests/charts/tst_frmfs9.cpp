@@ -3,7 +3,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QBuffer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -31,6 +30,7 @@
 #include "platform/textfile.h"
 #include "platform/twips.h"
 #include "support/msgboxscript.h"
+#include "support/pictures.h"
 #include "support/programfolder.h"
 
 namespace {
@@ -52,15 +52,6 @@ const QByteArray kHugeGif = QByteArrayLiteral(
     "GIF89a\xff\xff\xff\xff\x80\x00\x00\x00\x00\x00\xff\xff\xff,\x00\x00\x00\x00\xff\xff\xff\xff\x00"
     "\x02\x02\x44\x01\x00;");
 
-QByteArray png(QSize size) {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::darkCyan);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
 
 // Another window of the program, to take the activation away from the chart window.
 class OtherWindow : public platform::Form {
@@ -136,8 +127,8 @@ void TestFrmFS9::init() {
     platform::setSystemTrayAvailability([] { return true; });
     gLanguage = QStringLiteral("Test");
     writeLanguage(kTip);
-    m_folder->write(QStringLiteral("aeroporti/LIRF/Sid/") + kChart, png(kChartSize));
-    m_folder->write(QStringLiteral("aeroporti/LIRF/Aeroporto/LIRF.gif"), png(kAirportSize));
+    m_folder->write(QStringLiteral("aeroporti/LIRF/Sid/") + kChart, pngPicture(kChartSize));
+    m_folder->write(QStringLiteral("aeroporti/LIRF/Aeroporto/LIRF.gif"), pngPicture(kAirportSize));
     gAeroportoScelto = kCode;
     gCodiceICAO = kCode;
     gCartellaProcedure = airports::chartFolderPath(kCode, airports::kSidFolder);
@@ -395,7 +386,7 @@ void TestFrmFS9::unreadablePictureIsReported_data() {
     QTest::newRow("chart too large") << false << kHugeGif << true << kCode;
     QTest::newRow("airport picture missing") << true << QByteArray() << false << kCode;
     QTest::newRow("airport picture not a picture") << true << QByteArrayLiteral("text") << true << kCode;
-    QTest::newRow("empty airport code") << true << png(kAirportSize) << true << QString();
+    QTest::newRow("empty airport code") << true << pngPicture(kAirportSize) << true << QString();
 }
 
 // The window reports the picture it cannot show and stays usable.

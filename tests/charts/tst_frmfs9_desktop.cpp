@@ -3,9 +3,7 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QBuffer>
 #include <QCursor>
-#include <QImage>
 #include <QMainWindow>
 #include <QMenu>
 #include <QSystemTrayIcon>
@@ -17,22 +15,9 @@
 #include "charts/frmFS9.h"
 #include "language/modLanguageSupport.h"
 #include "platform/windoworder.h"
+#include "support/pictures.h"
 #include "support/programfolder.h"
 #include "support/xvfbsession.h"
-
-namespace {
-
-QByteArray png(QSize size) {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::darkCyan);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
-}  // namespace
 
 class TestFrmFS9Desktop : public QObject {
     Q_OBJECT
@@ -84,8 +69,8 @@ void TestFrmFS9Desktop::init() {
     m_folder = std::make_unique<ProgramFolder>();
     gLanguage = QStringLiteral("Test");
     m_folder->write(QStringLiteral("Test.lng"), "[Strings]\r\n0023=\"Veltrano charts\"\r\n");
-    m_folder->write(QStringLiteral("aeroporti/LIRF/Sid/LIRF_SID1.gif"), png(QSize(600, 800)));
-    m_folder->write(QStringLiteral("aeroporti/LIRF/Aeroporto/LIRF.gif"), png(QSize(200, 150)));
+    m_folder->write(QStringLiteral("aeroporti/LIRF/Sid/LIRF_SID1.gif"), pngPicture(QSize(600, 800)));
+    m_folder->write(QStringLiteral("aeroporti/LIRF/Aeroporto/LIRF.gif"), pngPicture(QSize(200, 150)));
     gAeroportoScelto = gCodiceICAO = QStringLiteral("LIRF");
     gCartellaProcedure = airports::chartFolderPath(gAeroportoScelto, airports::kSidFolder);
     gFileProcedura = QStringLiteral("LIRF_SID1.gif");
