@@ -1,6 +1,5 @@
 #include <QAbstractButton>
 #include <QApplication>
-#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +25,7 @@
 #include "platform/sound.h"
 #include "platform/system.h"
 #include "support/msgboxscript.h"
+#include "support/pdfpage.h"
 #include "support/programfolder.h"
 
 namespace {
@@ -318,13 +318,8 @@ void TestFrmMainCommands::printingPutsTheWindowImageOnOnePage() {
     const QPoint inRecordGrid = widget(QStringLiteral("Frame4"))->mapTo(form().client(), QPoint(4, 30));
     QVERIFY(QColor(image.pixel(inRecordGrid)) != kInfoPanelBack);
 
-    QFile file(pdf);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray bytes = file.readAll();
-    QVERIFY(bytes.startsWith("%PDF-"));
-    QCOMPARE(bytes.count("/Type /Page\n"), 1);
-    QVERIFY(bytes.contains("/Subtype /Image"));
-    QVERIFY(bytes.contains(QByteArray("/Width ") + QByteArray::number(image.width())));
+    const QString problem = onePagePictureProblem(pdf, image.size());
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
 void TestFrmMainCommands::printingFailureIsToldAndWindowStaysUsable_data() {

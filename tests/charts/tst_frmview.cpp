@@ -1,6 +1,5 @@
 #include <QClipboard>
 #include <QDir>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -29,6 +28,7 @@
 #include "platform/textboxtext.h"
 #include "platform/twips.h"
 #include "support/msgboxscript.h"
+#include "support/pdfpage.h"
 #include "support/programfolder.h"
 
 namespace {
@@ -578,7 +578,8 @@ void TestFrmView::printImagesTheWindow() {
     QTest::mouseClick(widget(QStringLiteral("cmdStampa")), Qt::LeftButton);
     platform::setPrintHooks(before);
     QCOMPARE(printed.size(), form().client()->size() * form().client()->devicePixelRatio());
-    QVERIFY(QFileInfo(pdf).size() > 0);
+    const QString problem = onePagePictureProblem(pdf, printed.size());
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
     QVERIFY(form().isLoaded());
 }
 

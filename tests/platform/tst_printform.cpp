@@ -6,6 +6,7 @@
 
 #include "platform/form.h"
 #include "platform/printform.h"
+#include "support/pdfpage.h"
 
 namespace {
 
@@ -75,15 +76,9 @@ void TestPrintForm::printsTheClientAreaAsShownIntoOnePage() {
     QCOMPARE(QColor(image.pixel(50, 30)), QColor(Qt::red));
     QVERIFY(QColor(image.pixel(200, 30)) != QColor(Qt::green));  // hidden controls are not printed
 
-    QFile file(pdf);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray bytes = file.readAll();
-    QVERIFY(bytes.startsWith("%PDF-"));
-    QCOMPARE(bytes.count("/Type /Page\n"), 1);
     // The page holds the window's image at its own size in pixels.
-    QVERIFY(bytes.contains("/Subtype /Image"));
-    QVERIFY(bytes.contains(QByteArray("/Width ") + QByteArray::number(image.width())));
-    QVERIFY(bytes.contains(QByteArray("/Height ") + QByteArray::number(image.height())));
+    const QString problem = onePagePictureProblem(pdf, image.size());
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
     form.Unload();
 }
 
