@@ -120,8 +120,4 @@ bool fileExists(const QString& windowsPath) {
     return QFileInfo(resolvePath(windowsPath)).isFile();
 }
 
-bool folderExists(const QString& windowsPath) {
-    return QFileInfo(resolvePath(windowsPath)).isDir();
-}
-
 }  // namespace platform

@@ -28,6 +28,5 @@ bool MkDir(const QString& windowsPath);
 qint64 FileLen(const QString& windowsPath);
 
 bool fileExists(const QString& windowsPath);
-bool folderExists(const QString& windowsPath);
 
 }  // namespace platform

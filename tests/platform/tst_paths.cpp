@@ -110,8 +110,6 @@ void TstPaths::fileLenAndPresence() {
     QCOMPARE(FileLen(folder.path() + "\\sub"), -1);
     QVERIFY(fileExists(folder.path() + "\\ITALIANO.lng"));
     QVERIFY(!fileExists(folder.path() + "\\sub"));
-    QVERIFY(folderExists(folder.path() + "\\SUB\\"));
-    QVERIFY(!folderExists(folder.path() + "\\Italiano.lng"));
 }
 
 QTEST_GUILESS_MAIN(TstPaths)
