@@ -3,9 +3,11 @@
 
 #include "airports/frmMain.h"
 #include "app/resources.h"
+#include "platform/filesizelimit.h"
 #include "platform/paths.h"
 
 int main(int argc, char* argv[]) {
+    platform::ignoreFileSizeLimitSignal();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Veltrano"));
     // The chart window lives on in the notification area when no window is shown; the program ends when
