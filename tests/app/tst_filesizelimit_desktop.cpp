@@ -5,7 +5,6 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QFile>
 #include <QProcess>
 #include <QTest>
 #include <csignal>
@@ -72,12 +71,8 @@ QString TestFileSizeLimitDesktop::waitForTitle(const QString& window, const QStr
 
 void TestFileSizeLimitDesktop::languageSwitchPastTheLimitKeepsTheProgramAndTheFile() {
     ProgramFolder folder;
-    const QDir data(QStringLiteral(VELTRANO_DATA_DIR));
-    for (const QString& entry : data.entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
-        folder.copyFromData(entry);
-    const QString executable = folder.file(QStringLiteral("veltrano"));
-    QVERIFY(QFile::copy(QStringLiteral(VELTRANO_EXECUTABLE), executable));
-    QVERIFY(QFile::setPermissions(executable, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QString executable = folder.installProgram(QStringLiteral(VELTRANO_EXECUTABLE));
+    QVERIFY(!executable.isEmpty());
     folder.write(QStringLiteral("LangSetting.ini"), "[Language]\r\nCurrentLanguage=Italiano\r\n");
     const QByteArray settings = folder.read(QStringLiteral("LangSetting.ini"));
     const auto caption = [&](const QString& language) {
