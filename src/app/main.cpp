@@ -3,11 +3,15 @@
 
 #include "airports/frmMain.h"
 #include "app/resources.h"
+#include "platform/filesizelimit.h"
 #include "platform/paths.h"
+#include "platform/systemtranslations.h"
 
 int main(int argc, char* argv[]) {
+    platform::ignoreFileSizeLimitSignal();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Veltrano"));
+    platform::installSystemTranslations();
     // The chart window lives on in the notification area when no window is shown; the program ends when
     // its last window unloads or when it ends itself.
     QApplication::setQuitOnLastWindowClosed(false);

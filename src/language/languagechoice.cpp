@@ -40,12 +40,15 @@ void runSwitch(platform::Form& form, int index) {
         if (control->objectName() == kItemName)
             if (auto* item = qobject_cast<QAction*>(control)) item->setChecked(false);
     chosen->setChecked(true);
-    // Taken before translating: the translation may rename the item, or unload the window.
     const QString language = chosen->text();
     gLanguage = language;
     const QList<platform::Form*> forms = platform::Form::loadedForms();
     for (platform::Form* loaded : forms) MLSApplyFormLanguage(*loaded);
-    MLSWriteIniValue(languageSettingsPath(), kSettingsSection, kSettingsKey, language);
+    // The item is stored as it reads now: the translation may have renamed it. Pending events ran
+    // meanwhile and may have unloaded the window, so the item is looked up again; the window loaded anew
+    // has an item of its own at that place. With none, the choice is the language the switch took.
+    const QAction* item = languageItem(form, index);
+    MLSWriteIniValue(languageSettingsPath(), kSettingsSection, kSettingsKey, item ? item->text() : language);
 }
 
 // A translation lets pending events run, so a flag can be clicked while a switch is still going on. Such a

@@ -13,5 +13,6 @@ class Form;
 void fillLanguageMenu(platform::Form& form);
 
 // Switches to the language of item index: ticks that item alone, sets gLanguage to its caption, translates
-// every loaded window and stores the choice. Does nothing when the item does not exist.
+// every loaded window and stores the item's caption as the translation left it. Does nothing when the item
+// does not exist.
 void switchLanguage(platform::Form& form, int index);

@@ -22,6 +22,16 @@ void GraphicalButton::setPicture(const QPixmap& picture) {
     setIconSize(picture.size());
 }
 
+QRect GraphicalButton::contentArea() const {
+    QRect area = rect().adjusted(kMargin, kMargin, -kMargin, -kMargin);
+    if (isDown() || isChecked()) area.translate(1, 1);
+    return area;
+}
+
+QRect GraphicalButton::captionRect() const {
+    return fontMetrics().boundingRect(contentArea(), kTextFlags, text());
+}
+
 void GraphicalButton::paintEvent(QPaintEvent*) {
     QStylePainter painter(this);
     QStyleOptionToolButton option;
@@ -31,9 +41,8 @@ void GraphicalButton::paintEvent(QPaintEvent*) {
     option.icon = QIcon();
     painter.drawComplexControl(QStyle::CC_ToolButton, option);
 
-    QRect area = rect().adjusted(kMargin, kMargin, -kMargin, -kMargin);
-    if (isDown() || isChecked()) area.translate(1, 1);
-    const QRect caption = fontMetrics().boundingRect(area, kTextFlags, text());
+    const QRect area = contentArea();
+    const QRect caption = captionRect();
     style()->drawItemText(&painter, area, kTextFlags, palette(), isEnabled(), text(), QPalette::ButtonText);
 
     if (m_picture.isNull()) return;

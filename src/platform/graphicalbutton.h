@@ -14,6 +14,11 @@ class GraphicalButton : public QToolButton {
 
     void setPicture(const QPixmap& picture);
 
+    // In the button's own pixels: the inside that holds the picture and the caption (a pixel lower and
+    // to the right while pressed), and the part of it the word-wrapped caption takes.
+    QRect contentArea() const;
+    QRect captionRect() const;
+
   protected:
     void paintEvent(QPaintEvent* event) override;
 

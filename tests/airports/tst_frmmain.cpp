@@ -16,6 +16,7 @@
 #include "platform/controls.h"
 #include "platform/imagecontrol.h"
 #include "platform/profile.h"
+#include "platform/system.h"
 #include "platform/twips.h"
 #include "support/msgboxscript.h"
 #include "support/programfolder.h"
@@ -70,6 +71,8 @@ class TestFrmMain : public QObject {
     void flagClickSwitchesLanguageAndStoresIt_data();
     void flagClickSwitchesLanguageAndStoresIt();
     void storedLanguageIsAppliedAtLoad();
+    void flagClickStoresTheItemAsTranslated_data();
+    void flagClickStoresTheItemAsTranslated();
 
   private:
     frmMain& form() { return frmMain::instance(); }
@@ -524,6 +527,54 @@ void TestFrmMain::storedLanguageIsAppliedAtLoad() {
     // Loading reads the choice and leaves the file as it was.
     QCOMPARE(m_folder->read(QStringLiteral("LangSetting.ini")),
              QByteArray("[Language]\r\nCurrentLanguage=English\r\n"));
+}
+
+void TestFrmMain::flagClickStoresTheItemAsTranslated_data() {
+    QTest::addColumn<bool>("unload");
+    QTest::addColumn<bool>("loadAgain");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::newRow("window stays") << false << false
+                                  << QByteArray("[Language]\r\nCurrentLanguage=Inglese\r\n");
+    // Its items went with it: the switch stores the language it took.
+    QTest::newRow("window unloaded meanwhile")
+        << true << false << QByteArray("[Language]\r\nCurrentLanguage=English\r\n");
+    // As the procedures button does: the window's new load translated its new item.
+    QTest::newRow("window unloaded and loaded again")
+        << true << true << QByteArray("[Language]\r\nCurrentLanguage=Inglese\r\n");
+}
+
+// The language file renames the item of the language it belongs to. The switch takes the item's caption as
+// the language before the translation, and stores it as it reads after.
+void TestFrmMain::flagClickStoresTheItemAsTranslated() {
+    QFETCH(bool, unload);
+    QFETCH(bool, loadAgain);
+    QFETCH(QByteArray, stored);
+    m_folder->write(
+        QStringLiteral("English.lng"),
+        "[frmMain]\r\nFrame1.Caption=\"AIRPORT DATABASE\"\r\nmnuLanguage(0).Caption=\"Inglese\"\r\n");
+    showForm();
+    QCOMPARE(form().controlAs<QAction>(QStringLiteral("mnuLanguage"), 0)->text(), QStringLiteral("English"));
+
+    // Pending events run while the texts are applied; the first of them may unload the window.
+    bool first = true;
+    platform::SystemHooks hooks;
+    hooks.doEvents = [&] {
+        if (!std::exchange(first, false) || !unload) return;
+        form().Unload();
+        if (loadAgain) form().Load();
+    };
+    const platform::SystemHooks previous = platform::setSystemHooks(hooks);
+    QTest::mouseClick(widget(QStringLiteral("ImgLingua"), 0), Qt::LeftButton);
+    platform::setSystemHooks(previous);
+
+    QCOMPARE(gLanguage, QStringLiteral("English"));
+    QCOMPARE(m_folder->read(QStringLiteral("LangSetting.ini")), stored);
+    QCOMPARE(form().isLoaded(), loadAgain || !unload);
+    if (form().isLoaded()) {
+        QCOMPARE(platform::textProperty(widget(QStringLiteral("Frame1")), QStringLiteral("Caption")),
+                 QStringLiteral("AIRPORT DATABASE"));
+        QVERIFY(form().controlAs<QAction>(QStringLiteral("mnuLanguage"), 0)->isChecked());
+    }
 }
 
 QTEST_MAIN(TestFrmMain)

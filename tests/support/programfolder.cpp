@@ -48,3 +48,13 @@ void ProgramFolder::copyFromData(const QString& relative) const {
         QFile::copy(from, to);
     }
 }
+
+QString ProgramFolder::installProgram(const QString& executable) const {
+    const QDir data(QStringLiteral(VELTRANO_DATA_DIR));
+    for (const QString& entry : data.entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) copyFromData(entry);
+    const QString installed = file(QFileInfo(executable).fileName());
+    if (!QFile::copy(executable, installed) ||
+        !QFile::setPermissions(installed, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+        return {};
+    return installed;
+}

@@ -19,6 +19,10 @@ public:
     QByteArray read(const QString& relative) const;
     // Copies a file or folder tree from the sample program folder in data/.
     void copyFromData(const QString& relative) const;
+    // Makes the folder an installed program folder: the whole sample program folder and a copy of the
+    // executable, whose path it returns (empty when it could not be copied). The program takes the
+    // executable's folder for its own.
+    QString installProgram(const QString& executable) const;
 
 private:
     QTemporaryDir m_dir;

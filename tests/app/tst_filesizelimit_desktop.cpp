@@ -1,0 +1,147 @@
+// The real program under a file-size limit (ulimit -f), on its own X server: a language switch writes
+// "LangSetting.ini", a write the limit refuses. The program must live on and leave the file as it was.
+
+#include <sys/resource.h>
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QProcess>
+#include <QTest>
+#include <csignal>
+
+#include "platform/profile.h"
+#include "support/programfolder.h"
+#include "support/xvfbsession.h"
+
+namespace {
+
+// Smaller than any "LangSetting.ini" the switch could write.
+constexpr rlim_t kLimit = 16;  // bytes
+
+// The flags' centres in the main window, in pixels: the frame "SCELTA LINGUA" at (360, 184), the flags at
+// (32, 8) and (32, 48) inside it, each 64 x 48.
+constexpr int kFlagX = 424;
+constexpr int kEnglishFlagY = 256;
+constexpr int kItalianFlagY = 216;
+
+}  // namespace
+
+class TestFileSizeLimitDesktop : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void languageSwitchPastTheLimitKeepsTheProgramAndTheFile();
+
+  private:
+    QString runX(const QString& program, const QStringList& arguments, int timeoutMs = 10000);
+    // The window's title once it reads text, or the last title seen when time runs out.
+    QString waitForTitle(const QString& window, const QString& text);
+
+    XvfbSession m_x;
+};
+
+void TestFileSizeLimitDesktop::initTestCase() {
+    const QString missing = XvfbSession::missingProgram(
+        {QStringLiteral("Xvfb"), QStringLiteral("xdotool"), QStringLiteral("xprop")});
+    if (!missing.isEmpty()) QSKIP(qPrintable(QStringLiteral("%1 is not installed").arg(missing)));
+    const QString failure = m_x.start();
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+}
+
+void TestFileSizeLimitDesktop::cleanupTestCase() {
+    m_x.stop();
+}
+
+QString TestFileSizeLimitDesktop::runX(const QString& program, const QStringList& arguments, int timeoutMs) {
+    return m_x.run(program, arguments, timeoutMs).value_or(QString());
+}
+
+QString TestFileSizeLimitDesktop::waitForTitle(const QString& window, const QString& text) {
+    const QString expected = QStringLiteral("_NET_WM_NAME = \"%1\"").arg(text);
+    QString seen;
+    for (QDeadlineTimer deadline(10000); !deadline.hasExpired(); QTest::qWait(100)) {
+        seen = runX(QStringLiteral("xprop"), {QStringLiteral("-id"), window, QStringLiteral("-notype"),
+                                              QStringLiteral("_NET_WM_NAME")})
+                   .trimmed();
+        if (seen == expected) break;
+    }
+    return seen;
+}
+
+void TestFileSizeLimitDesktop::languageSwitchPastTheLimitKeepsTheProgramAndTheFile() {
+    ProgramFolder folder;
+    const QString executable = folder.installProgram(QStringLiteral(VELTRANO_EXECUTABLE));
+    QVERIFY(!executable.isEmpty());
+    folder.write(QStringLiteral("LangSetting.ini"), "[Language]\r\nCurrentLanguage=Italiano\r\n");
+    const QByteArray settings = folder.read(QStringLiteral("LangSetting.ini"));
+    const auto caption = [&](const QString& language) {
+        return platform::GetPrivateProfileString(QStringLiteral("frmMain"), QStringLiteral("frmMain.Caption"),
+                                                 folder.file(language + QStringLiteral(".lng")));
+    };
+
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), m_x.display());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    program.setProcessEnvironment(env);
+    program.setWorkingDirectory(QDir::tempPath());
+    // The limit as a shell's ulimit -f sets it; the signal as a fresh process has it; no core file.
+    program.setChildProcessModifier([] {
+        std::signal(SIGXFSZ, SIG_DFL);
+        const rlimit noCore{0, 0};
+        setrlimit(RLIMIT_CORE, &noCore);
+        const rlimit limit{kLimit, kLimit};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    program.start(executable, {});
+    QVERIFY(program.waitForStarted());
+
+    const QStringList windows =
+        runX(QStringLiteral("xdotool"),
+             {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+              QStringLiteral("--pid"), QString::number(program.processId())},
+             20000)
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(windows.size(), 1);
+    const QString window = windows.first();
+    QCOMPARE(waitForTitle(window, caption(QStringLiteral("Italiano"))),
+             QStringLiteral("_NET_WM_NAME = \"%1\"").arg(caption(QStringLiteral("Italiano"))));
+
+    // The English flag: the window is translated, then the choice is written, past the limit.
+    const auto clickFlag = [&](int y) {
+        runX(QStringLiteral("xdotool"),
+             {QStringLiteral("mousemove"), QStringLiteral("--window"), window, QString::number(kFlagX),
+              QString::number(y), QStringLiteral("click"), QStringLiteral("1")});
+    };
+    const auto expectTitle = [&](const QString& language) {
+        const QString seen = waitForTitle(window, caption(language));
+        if (program.state() != QProcess::Running)
+            return QStringLiteral("the program ended: %1 %2")
+                .arg(program.exitStatus() == QProcess::CrashExit ? QStringLiteral("killed, signal")
+                                                                 : QStringLiteral("exit code"))
+                .arg(program.exitCode());
+        return seen;
+    };
+    clickFlag(kEnglishFlagY);
+    QCOMPARE(expectTitle(QStringLiteral("English")),
+             QStringLiteral("_NET_WM_NAME = \"%1\"").arg(caption(QStringLiteral("English"))));
+    // Still there to answer the Italian flag.
+    clickFlag(kItalianFlagY);
+    QCOMPARE(expectTitle(QStringLiteral("Italiano")),
+             QStringLiteral("_NET_WM_NAME = \"%1\"").arg(caption(QStringLiteral("Italiano"))));
+
+    // Neither write got through, and neither left a part-written file behind.
+    QCOMPARE(folder.read(QStringLiteral("LangSetting.ini")), settings);
+    QCOMPARE(QDir(folder.path()).entryList({QStringLiteral("LangSetting*")}, QDir::Files),
+             QStringList{QStringLiteral("LangSetting.ini")});
+
+    program.terminate();
+    if (!program.waitForFinished(5000)) {
+        program.kill();
+        program.waitForFinished();
+    }
+}
+
+QTEST_GUILESS_MAIN(TestFileSizeLimitDesktop)
+#include "tst_filesizelimit_desktop.moc"
