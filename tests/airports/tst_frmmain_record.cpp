@@ -2,8 +2,10 @@
 // check and the save, with the record checked byte by byte.
 #include <sys/resource.h>
 
+#include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QTest>
 #include <csignal>
 #include <memory>
@@ -59,6 +61,10 @@ class TestFrmMainRecord : public QObject {
     void typedLettersEnterInUpperCase_data();
     void typedLettersEnterInUpperCase();
     void doubleQuoteIsNotEntered();
+    void typingStopsAtMaxLength_data();
+    void typingStopsAtMaxLength();
+    void pasteEntersWhatFits();
+    void overLongStoredValuesAreShownAndSavedWhole();
     void reciprocalDesignator_data();
     void reciprocalDesignator();
     void designatorAbove18IsRefused_data();
@@ -150,6 +156,95 @@ void TestFrmMainRecord::doubleQuoteIsNotEntered() {
     m_fx->box(0)->setFocus();
     MainWindowFixture::typeText(m_fx->box(0), QStringLiteral("1\"2"));
     QCOMPARE(m_fx->box(0)->text(), QStringLiteral("12"));
+}
+
+void TestFrmMainRecord::typingStopsAtMaxLength_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("COD. ICAO") << 38 << "limcx"
+                               << "LIMC";
+    QTest::newRow("TRANS. ALT") << 37 << "123456"
+                                << "12345";
+    QTest::newRow("LONG, no limit") << 0 << "e009 16.8 and more"
+                                    << "E009 16.8 AND MORE";
+    QTest::newRow("LAT, no limit") << 1 << "n45 37.5 and more"
+                                   << "N45 37.5 AND MORE";
+    QTest::newRow("HEIGHT") << 2 << "123456"
+                            << "12345";
+    QTest::newRow("ID VOR") << 33 << "catx"
+                            << "CAT";
+    QTest::newRow("FREQ VOR") << 34 << "115.7000"
+                              << "115.70";
+    QTest::newRow("ID NDB") << 35 << "abcd"
+                            << "ABC";
+    QTest::newRow("FREQ NDB") << 36 << "1234567"
+                              << "123456";
+    const char* columns[][3] = {{"RWY", "17lx", "17L"},
+                                {"LENGHT", "392000", "39200"},
+                                {"ID ILS", "impx", "IMP"},
+                                {"FREQ ILS", "110.300", "110.30"},
+                                {"PRUA ILS", "1723", "172"}};
+    for (int row : {0, 5})
+        for (int column = 0; column < 5; ++column)
+            QTest::addRow("row %d %s", row, columns[column][0])
+                << 3 + 5 * row + column << columns[column][1] << columns[column][2];
+}
+
+void TestFrmMainRecord::typingStopsAtMaxLength() {
+    QFETCH(int, index);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    startNewAirport();
+    m_fx->box(index)->setFocus();
+    MainWindowFixture::typeText(m_fx->box(index), typed);
+    QCOMPARE(m_fx->box(index)->text(), shown);
+}
+
+void TestFrmMainRecord::pasteEntersWhatFits() {
+    startNewAirport();
+    m_fx->box(34)->setFocus();
+    MainWindowFixture::typeText(m_fx->box(34), QStringLiteral("11"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("5.7000"));
+    QTest::keyClick(m_fx->box(34), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(m_fx->box(34)->text(), QStringLiteral("115.70"));
+}
+
+// A record edited by hand may hold values longer than their boxes take from the keyboard. Opened out of
+// new-airport mode they show whole, a reciprocal designator longer than its box too, and the save writes
+// them back whole.
+void TestFrmMainRecord::overLongStoredValuesAreShownAndSavedWhole() {
+    const QString airport = QStringLiteral("LIRF");
+    QStringList values = sampleValues(QStringLiteral("LIRFX"));
+    values[2] = QStringLiteral("1234567");
+    values[3] = QStringLiteral("-1000");
+    values[33] = QStringLiteral("CATX");
+    values[34] = QStringLiteral("115.7000");
+    values[37] = QStringLiteral("TA 5000 FT");
+    m_fx->writeRecord(airport, values);
+    m_fx->writePicture(airport, QStringLiteral("LIRFX"));
+    startNewAirport();
+    m_fx->searchBox()->clear();
+    m_fx->typeIntoSearch(airport);
+    m_fx->click(QStringLiteral("cmdElabora"));
+    QCOMPARE(boxTexts(), values);
+
+    m_fx->typeAndLeave(3, QString());
+    values[8] = QStringLiteral("-982");
+    QCOMPARE(boxTexts(), values);
+    m_fx->boxes().expect(platform::vbOK);
+    m_fx->boxes().expect(platform::vbOK);
+    // The click takes the focus out of the length box that the Tab key moved it to.
+    clickSave();
+    values[9] = values[4];
+
+    QCOMPARE(m_fx->prompts(),
+             (QStringList{QStringLiteral("M0013"), QStringLiteral("M0027"), QStringLiteral("M0029")}));
+    QByteArray expected;
+    for (const QString& value : values) expected += line(value.toLatin1());
+    QCOMPARE(m_fx->folder().read(m_fx->recordFile(airport)), expected);
+    QCOMPARE(gCodiceICAO, QStringLiteral("LIRFX"));
+    QVERIFY(QFileInfo::exists(m_fx->folder().file(QStringLiteral("aeroporti/LIRF/LIRFX_Agent.txt"))));
 }
 
 void TestFrmMainRecord::reciprocalDesignator_data() {

@@ -67,6 +67,7 @@ class TestFrmViewNotes : public QObject {
     void savedBytesByBox_data();
     void savedBytesByBox();
     void lowerCaseRouteFileIsNeverRead();
+    void overLongNoteIsShownAndSavedWhole();
     void starReadsAndWritesNothing();
     void approachChosenAfterSidSavesUnderSidName();
     void leadingBlankKeptInNotesNotInChart();
@@ -294,6 +295,26 @@ void TestFrmViewNotes::savedBytesByBox() {
         if (other != file && other.endsWith(".txt"))
             QCOMPARE(m_folder->read(kSid + other), QByteArray("\"\"\r\n"));
     QCOMPARE(filesIn(kSid).size(), 4);
+}
+
+// A note file edited elsewhere may hold more than a box takes from the keyboard: it shows whole, takes no
+// more typing, and is saved whole.
+void TestFrmViewNotes::overLongNoteIsShownAndSavedWhole() {
+    QByteArray note;
+    while (note.size() < 15010) note += "CLIMB TO FL70\r\n";
+    const QByteArray bytes = '"' + note + "\"\r\n";
+    m_folder->write(kSid + "DEP1A.gif", kSmallGif);
+    m_folder->write(kSid + "ALTITUDINE_DEP1A.txt", bytes);
+    showForm();
+    choose(0);
+    open("DEP1A");
+    QCOMPARE(text("Text3"), QString::fromLatin1(note));
+    box("Text3")->setFocus();
+    box("Text3")->moveCursor(QTextCursor::End);
+    QTest::keyClicks(box("Text3"), "x");
+    QCOMPARE(text("Text3"), QString::fromLatin1(note));
+    save();
+    QCOMPARE(m_folder->read(kSid + "ALTITUDINE_DEP1A.txt"), bytes);
 }
 
 // The file is found under another letter case when written, keeps its stored name, and so stays unread.
