@@ -1,17 +1,15 @@
 // Record entry and saving on the real window: the entry aids of the record boxes, clearing, the ICAO
 // check and the save, with the record checked byte by byte.
-#include <sys/resource.h>
-
 #include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QTest>
-#include <csignal>
 #include <memory>
 
 #include "app/Module1.h"
 #include "mainwindowfixture.h"
+#include "support/fulldisk.h"
 
 namespace {
 
@@ -27,28 +25,6 @@ QByteArray dashes(int count) {
     for (int i = 0; i < count; ++i) bytes += line("---");
     return bytes;
 }
-
-// Lets writes to files grow no larger than a few bytes while it lives, as a full disk would.
-class FullDisk {
-  public:
-    FullDisk() {
-        m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_previous);
-        rlimit small = m_previous;
-        small.rlim_cur = 16;
-        setrlimit(RLIMIT_FSIZE, &small);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &m_previous);
-        std::signal(SIGXFSZ, m_previousHandler);
-    }
-    FullDisk(const FullDisk&) = delete;
-    FullDisk& operator=(const FullDisk&) = delete;
-
-  private:
-    rlimit m_previous{};
-    void (*m_previousHandler)(int) = nullptr;
-};
 
 }  // namespace
 
@@ -489,13 +465,22 @@ void TestFrmMainRecord::codeThatCannotNameFileIsRefused() {
 
 void TestFrmMainRecord::failedSaveKeepsEntryAndOldRecord_data() {
     QTest::addColumn<QString>("fault");
-    QTest::newRow("airport folder removed") << "removed";
-    QTest::newRow("airport sub-folder is a file") << "file";
-    QTest::newRow("disk full over an old record") << "full";
+    QTest::addColumn<QString>("folder");  // the folder the message names, below the program folder
+    QTest::newRow("airport folder removed") << "removed"
+                                            << "aeroporti/LIMC/aeroporto";
+    QTest::newRow("airport sub-folder is a file") << "file"
+                                                  << "aeroporti/LIMC/Aeroporto";
+    QTest::newRow("record name taken by a folder") << "folder"
+                                                   << "aeroporti/LIMC/Aeroporto";
+    QTest::newRow("disk full over an old record") << "full"
+                                                  << "aeroporti/LIMC/Aeroporto";
 }
 
+// The record and the assistant's text file are saved both or neither; the message names the folder that
+// could not be written, and the entry stays for another try.
 void TestFrmMainRecord::failedSaveKeepsEntryAndOldRecord() {
     QFETCH(QString, fault);
+    QFETCH(QString, folder);
     startNewAirport();
     const QString airport = m_fx->folder().file(QStringLiteral("aeroporti/LIMC"));
     const QByteArray old = dashes(38) + line("OLD");
@@ -504,9 +489,12 @@ void TestFrmMainRecord::failedSaveKeepsEntryAndOldRecord() {
     } else if (fault == QLatin1String("file")) {
         QVERIFY(QDir(airport + QStringLiteral("/Aeroporto")).removeRecursively());
         m_fx->folder().write(QStringLiteral("aeroporti/LIMC/Aeroporto"), "a file in the way");
+    } else if (fault == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(m_fx->folder().file(m_fx->recordFile(kCode))));
     } else {
         m_fx->writeRecordBytes(kCode, old);
     }
+    const QStringList airportEntries = QDir(airport).entryList(QDir::AllEntries | QDir::Hidden);
     m_fx->typeAndLeave(38, QStringLiteral("LIMC"));
     m_fx->typeAndLeave(3, QStringLiteral("17L"));
     m_fx->typeAndLeave(4, QStringLiteral("3920"));
@@ -519,17 +507,19 @@ void TestFrmMainRecord::failedSaveKeepsEntryAndOldRecord() {
         clickSave();
     }
 
-    QCOMPARE(m_fx->prompts(),
-             (QStringList{QStringLiteral("M0013"), QStringLiteral("M0027"), QStringLiteral("M0017")}));
+    QCOMPARE(m_fx->prompts(), (QStringList{QStringLiteral("M0013"), QStringLiteral("M0027"),
+                                           QStringLiteral("M0017\n\n") + m_fx->folder().file(folder)}));
     QCOMPARE(m_fx->boxes().shown().last().title, QStringLiteral("M0018"));
     verifyEntryKept(texts);
     QVERIFY(gCodiceICAO.isEmpty());
     QVERIFY(!m_fx->widget(QStringLiteral("Frame5"))->isVisible());
+    // No text file was added beside a record that could not be written.
+    QCOMPARE(QDir(airport).entryList(QDir::AllEntries | QDir::Hidden), airportEntries);
     if (fault == QLatin1String("full")) {
         QCOMPARE(m_fx->folder().read(m_fx->recordFile(kCode)), old);
         QCOMPARE(QDir(airport + QStringLiteral("/Aeroporto")).entryList(QDir::Files | QDir::Hidden),
                  QStringList{QStringLiteral("LIMC.txt")});
-    } else {
+    } else if (fault != QLatin1String("folder")) {
         QVERIFY(!QFileInfo::exists(m_fx->folder().file(m_fx->recordFile(kCode))));
     }
 }
