@@ -22,6 +22,14 @@ QString fitting(const QString& text, qsizetype room) {
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
     QLineEdit::setMaxLength(std::numeric_limits<int>::max());
+    // Text the program sets is shown from its first character, as the platform's text box shows it; a line
+    // edit puts the cursor at the end, which shows only the end of a text wider than the box. A user's
+    // edit is announced first as an edit, then as a change.
+    connect(this, &QLineEdit::textEdited, this, [this] { m_userEdit = true; });
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (!m_userEdit) setCursorPosition(0);
+        m_userEdit = false;
+    });
 }
 
 qsizetype TextBox::room() const {

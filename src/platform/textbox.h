@@ -8,7 +8,7 @@
 // fits. Text the program sets is never cut, so a box can show a value longer than its limit; the user may
 // still edit and shorten such a text but not lengthen it. QLineEdit's own maxLength would cut text the
 // program sets, so it is left at its largest value and the limit is kept here, at every way a user enters
-// text.
+// text. Text the program sets is shown from its start, with the cursor before its first character.
 namespace platform {
 
 class TextBox : public QLineEdit {
@@ -35,6 +35,7 @@ class TextBox : public QLineEdit {
     void pasteFitting(QClipboard::Mode mode);
 
     int m_maxLength = 0;
+    bool m_userEdit = false;
 };
 
 }  // namespace platform

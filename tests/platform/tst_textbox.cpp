@@ -49,6 +49,7 @@ void TestTextBox::typingStopsAtMaxLength() {
     platform::TextBox box;
     box.setMaxLength(maxLength);
     box.setText(start);
+    box.end(false);
     QTest::keyClicks(&box, typed);
     QCOMPARE(box.text(), expected);
 }
@@ -68,6 +69,7 @@ void TestTextBox::overLongProgramTextCanBeShortenedNotLengthened() {
     platform::TextBox box;
     box.setMaxLength(3);
     box.setText(QStringLiteral("ABCDEF"));
+    box.end(false);
     QTest::keyClick(&box, Qt::Key_Backspace);
     QCOMPARE(box.text(), QStringLiteral("ABCDE"));
     // Two characters replaced by one would still leave more than three.
@@ -80,11 +82,18 @@ void TestTextBox::overLongProgramTextCanBeShortenedNotLengthened() {
     QCOMPARE(box.text(), QStringLiteral("AXY"));
 }
 
+// Shown from its start, so that a box narrower than the value shows "115.70", not "5.7000"; what the
+// user types stays where the cursor is.
 void TestTextBox::programTextIsNeverCut() {
     platform::TextBox box;
     box.setMaxLength(4);
     box.setText(QStringLiteral("115.7000"));
     QCOMPARE(box.text(), QStringLiteral("115.7000"));
+    QCOMPARE(box.cursorPosition(), 0);
+    box.setText(QStringLiteral("AB"));
+    box.end(false);
+    QTest::keyClicks(&box, QStringLiteral("C"));
+    QCOMPARE(box.cursorPosition(), 3);
     // Longer than any limit a line edit has of its own.
     const QString huge(40000, QLatin1Char('9'));
     box.setText(huge);
@@ -111,6 +120,7 @@ void TestTextBox::pasteEntersWhatFits() {
     box.resize(200, 30);
     box.show();
     box.setText(QStringLiteral("ABC"));
+    box.end(false);
     const QString pasted = QStringLiteral("DEFGH");
     QGuiApplication::clipboard()->setText(pasted);
     if (QGuiApplication::clipboard()->supportsSelection())
