@@ -34,11 +34,8 @@ class TestFrmMainRecord : public QObject {
     void init();
     void cleanup();
 
-    void typedLettersEnterInUpperCase_data();
-    void typedLettersEnterInUpperCase();
-    void doubleQuoteIsNotEntered();
-    void typingStopsAtMaxLength_data();
-    void typingStopsAtMaxLength();
+    void typedTextIsUpperCasedAndLimited_data();
+    void typedTextIsUpperCasedAndLimited();
     void pasteEntersWhatFits();
     void overLongStoredValuesAreShownAndSavedWhole();
     void reciprocalDesignator_data();
@@ -102,7 +99,7 @@ void TestFrmMainRecord::verifyEntryKept(const QStringList& texts) {
     QVERIFY(m_fx->form().isLoaded());
 }
 
-void TestFrmMainRecord::typedLettersEnterInUpperCase_data() {
+void TestFrmMainRecord::typedTextIsUpperCasedAndLimited_data() {
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
@@ -115,31 +112,12 @@ void TestFrmMainRecord::typedLettersEnterInUpperCase_data() {
                             << "ABC";
     QTest::newRow("COD. ICAO") << 38 << "limc"
                                << "LIMC";
-}
-
-void TestFrmMainRecord::typedLettersEnterInUpperCase() {
-    QFETCH(int, index);
-    QFETCH(QString, typed);
-    QFETCH(QString, shown);
-    startNewAirport();
-    m_fx->box(index)->setFocus();
-    MainWindowFixture::typeText(m_fx->box(index), typed);
-    QCOMPARE(m_fx->box(index)->text(), shown);
-}
-
-void TestFrmMainRecord::doubleQuoteIsNotEntered() {
-    startNewAirport();
-    m_fx->box(0)->setFocus();
-    MainWindowFixture::typeText(m_fx->box(0), QStringLiteral("1\"2"));
-    QCOMPARE(m_fx->box(0)->text(), QStringLiteral("12"));
-}
-
-void TestFrmMainRecord::typingStopsAtMaxLength_data() {
-    QTest::addColumn<int>("index");
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("shown");
-    QTest::newRow("COD. ICAO") << 38 << "limcx"
-                               << "LIMC";
+    // The record stores each value between double quotes without escaping, so a quote cannot be kept.
+    QTest::newRow("double quote") << 0 << "1\"2"
+                                  << "12";
+    // MaxLength: what the user types stops at the box's limit.
+    QTest::newRow("COD. ICAO, limit") << 38 << "limcx"
+                                      << "LIMC";
     QTest::newRow("TRANS. ALT") << 37 << "123456"
                                 << "12345";
     QTest::newRow("LONG, no limit") << 0 << "e009 16.8 and more"
@@ -148,8 +126,8 @@ void TestFrmMainRecord::typingStopsAtMaxLength_data() {
                                    << "N45 37.5 AND MORE";
     QTest::newRow("HEIGHT") << 2 << "123456"
                             << "12345";
-    QTest::newRow("ID VOR") << 33 << "catx"
-                            << "CAT";
+    QTest::newRow("ID VOR, limit") << 33 << "catx"
+                                   << "CAT";
     QTest::newRow("FREQ VOR") << 34 << "115.7000"
                               << "115.70";
     QTest::newRow("ID NDB") << 35 << "abcd"
@@ -167,7 +145,7 @@ void TestFrmMainRecord::typingStopsAtMaxLength_data() {
                 << 3 + 5 * row + column << columns[column][1] << columns[column][2];
 }
 
-void TestFrmMainRecord::typingStopsAtMaxLength() {
+void TestFrmMainRecord::typedTextIsUpperCasedAndLimited() {
     QFETCH(int, index);
     QFETCH(QString, typed);
     QFETCH(QString, shown);
