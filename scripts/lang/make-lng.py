@@ -130,8 +130,12 @@ TABLE = [
      "Questo codice non può dare il nome alla cartella di un aeroporto. Scrivi un codice senza barre, "
      "caratteri jolly o caratteri di controllo, che non inizi con un punto."),
     ("Strings", "0016", "Invalid airport code", "Codice aeroporto non valido"),
-    ("Strings", "0017", "The file could not be written. Nothing was lost: the previous data are unchanged.",
-     "Non è stato possibile scrivere il file. Non è andato perso nulla: i dati precedenti sono invariati."),
+    # A failed write shows the folder that could not be written after the text, apart by a blank line.
+    ("Strings", "0017",
+     "The data could not be saved: a file could not be written or cannot hold the text. "
+     "Nothing was changed: every file keeps what it held before.",
+     "Non è stato possibile salvare i dati: un file non può essere scritto o non può contenere il testo. "
+     "Non è cambiato nulla: ogni file conserva ciò che conteneva prima."),
     ("Strings", "0018", "Write error", "Errore di scrittura"),
     ("Strings", "0019", "The file could not be read.", "Non è stato possibile leggere il file."),
     ("Strings", "0020", "Read error", "Errore di lettura"),
@@ -153,6 +157,12 @@ TABLE = [
     ("Strings", "0034", "Invalid runway", "Pista non valida"),
     ("Strings", "0035", "Please enter the airport's ICAO code.", "Inserisci il codice ICAO dell'aeroporto."),
     ("Strings", "0036", "ICAO code missing", "Codice ICAO mancante"),
+    # Followed, after a blank line, by the folder that could not be created.
+    ("Strings", "0037",
+     "A folder of the new airport could not be created, so its data cannot be saved until the folder exists.",
+     "Non è stato possibile creare una cartella del nuovo aeroporto: i suoi dati non possono essere salvati "
+     "finché la cartella non esiste."),
+    ("Strings", "0038", "Folder not created", "Cartella non creata"),
 ]
 
 SECTIONS = ["frmMain", "frmView", "frmFS9", "Strings"]

@@ -2,6 +2,7 @@
 
 #include "language/modLanguageSupport.h"
 #include "platform/dirlist.h"
+#include "platform/filewrite.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/vbtext.h"
@@ -81,11 +82,11 @@ bool isPicturePresent(const QString& code, const QString& icao) {
            listedAs(pictureLowerCaseTestPath(code, icao), icao.toLower() + QStringLiteral(".gif"));
 }
 
-FolderCreation createAirportFolders(const QString& code) {
-    if (!acceptAirportCode(code)) return FolderCreation::Refused;
+FolderCreationResult createAirportFolders(const QString& code) {
+    if (!acceptAirportCode(code)) return {FolderCreation::Refused, {}};
     const QString folder = airportFolderPath(code);
     if (!platform::Dir(folder, platform::ListFilesAndFolders).isEmpty())
-        return FolderCreation::AlreadyPresent;
+        return {FolderCreation::AlreadyPresent, {}};
     // Each folder's parent must be there already: the database folder for the first, then the first.
     const QString folders[] = {
         folder,
@@ -95,9 +96,9 @@ FolderCreation createAirportFolders(const QString& code) {
         folder + QStringLiteral("\\Aeroporto"),
     };
     for (const QString& path : folders) {
-        if (!platform::MkDir(path)) return FolderCreation::Failed;
+        if (!platform::MkDir(path)) return {FolderCreation::Failed, platform::systemPath(path)};
     }
-    return FolderCreation::Created;
+    return {FolderCreation::Created, {}};
 }
 
 }  // namespace airports

@@ -49,8 +49,13 @@ enum class FolderCreation {
     Refused,         // the code cannot name an airport folder: message 0015 was shown, nothing was made
     Failed,          // a folder could not be made (no "aeroporti", no permission); those made before stay
 };
+struct FolderCreationResult {
+    FolderCreation outcome = FolderCreation::Failed;
+    // Failed: the folder, as the system names it, that could not be made.
+    QString failedFolder;
+};
 // Makes the airport folder and then "Sid", "Star", "Approach" and "Aeroporto" in it, unless an entry of
 // that name is already in the database folder. The database folder itself is never made.
-FolderCreation createAirportFolders(const QString& code);
+FolderCreationResult createAirportFolders(const QString& code);
 
 }  // namespace airports

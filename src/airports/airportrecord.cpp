@@ -1,6 +1,8 @@
 #include "airports/airportrecord.h"
 
 #include "airports/airportfolders.h"
+#include "platform/filewrite.h"
+#include "platform/paths.h"
 #include "platform/textfile.h"
 
 namespace airports {
@@ -39,11 +41,16 @@ AirportRecordContent decodeAirportRecord(const QByteArray& bytes) {
     return content;
 }
 
-RecordWrite writeAirportRecord(const QString& code, const QStringList& values) {
-    if (!acceptAirportCode(code)) return RecordWrite::Refused;
-    return platform::writeFileAtomically(airportRecordPath(code), encodeAirportRecord(values))
-               ? RecordWrite::Written
-               : RecordWrite::Failed;
+RecordWriteResult saveAirport(const QString& code, const QStringList& values) {
+    const QString icao = values.value(kRecordFieldCount - 1);
+    if (!acceptAirportCode(code) || !acceptAirportCode(icao)) return {RecordWrite::Refused, {}};
+    QList<platform::FileContents> files{{airportRecordPath(code), encodeAirportRecord(values)}};
+    // An existing text file keeps the user's text.
+    const QString agentFile = agentTextFilePath(code, icao);
+    if (!platform::fileExists(agentFile)) files.append({agentFile, QByteArray()});
+    const platform::WriteResult written = platform::writeFilesTogether(files);
+    if (!written.written) return {RecordWrite::Failed, written.failedFolder};
+    return {RecordWrite::Written, {}};
 }
 
 std::optional<AirportRecordContent> readAirportRecord(const QString& code) {

@@ -27,11 +27,18 @@ AirportRecordContent decodeAirportRecord(const QByteArray& bytes);
 
 enum class RecordWrite {
     Written,
-    Refused,  // the code cannot name an airport folder: message 0015 was shown, nothing was written
-    Failed,   // the file could not be written (no airport folder, read-only medium); any old record stays
+    Refused,  // the folder code or the ICAO code cannot name a file: message 0015 was shown, nothing written
+    Failed,   // a file could not be written (no airport folder, read-only medium, full disk): nothing changed
 };
-// Replaces the record of the airport CODE as a whole (<program>\aeroporti\CODE\aeroporto\CODE.txt).
-RecordWrite writeAirportRecord(const QString& code, const QStringList& values);
+struct RecordWriteResult {
+    RecordWrite outcome = RecordWrite::Failed;
+    // Failed: the folder, as the system names it, in which a file could not be written.
+    QString failedFolder;
+};
+// Saves an airport's data as one unit: replaces the record of the airport CODE
+// (<program>\aeroporti\CODE\aeroporto\CODE.txt) as a whole and, when the airport has none yet, creates the
+// assistant's text file of the ICAO code (the 39th value) empty. Either both are done or no file changes.
+RecordWriteResult saveAirport(const QString& code, const QStringList& values);
 // Reads the record of the airport CODE; nullopt when the file cannot be read or the code is not valid.
 std::optional<AirportRecordContent> readAirportRecord(const QString& code);
 

@@ -8,7 +8,6 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLayout>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
@@ -23,6 +22,7 @@
 #include "platform/fonts.h"
 #include "platform/imagecontrol.h"
 #include "platform/layout.h"
+#include "platform/textbox.h"
 #include "platform/twips.h"
 
 namespace {
@@ -130,9 +130,9 @@ class LayoutBuilder {
     }
 
     // A single-line box with the window's custom pointer.
-    QLineEdit* textBox(QWidget* parent, const QString& name, int index, Twips at, const QFont& font,
-                       int tabIndex) {
-        auto* box = new QLineEdit(parent);
+    platform::TextBox* textBox(QWidget* parent, const QString& name, int index, Twips at, const QFont& font,
+                               int tabIndex) {
+        auto* box = new platform::TextBox(parent);
         place(box, at);
         box->setFont(font);
         QPalette palette = box->palette();
@@ -143,14 +143,15 @@ class LayoutBuilder {
         return m_form.addControl(box, name, index);
     }
 
-    // A record box: read-only at start, centred text; maxLength 0 means no limit.
-    QLineEdit* recordBox(QWidget* parent, int index, Twips at, int maxLength, double fontSize, int tabIndex,
-                         bool visible) {
-        QLineEdit* box = textBox(parent, QStringLiteral("txtRwy"), index, at,
-                                 platform::designFont(Face::Arial, fontSize), tabIndex);
+    // A record box: read-only at start, centred text; maxLength limits only what the user types, 0 means
+    // no limit.
+    platform::TextBox* recordBox(QWidget* parent, int index, Twips at, int maxLength, double fontSize,
+                                 int tabIndex, bool visible) {
+        platform::TextBox* box = textBox(parent, QStringLiteral("txtRwy"), index, at,
+                                         platform::designFont(Face::Arial, fontSize), tabIndex);
         box->setAlignment(Qt::AlignCenter);
         box->setReadOnly(true);
-        if (maxLength > 0) box->setMaxLength(maxLength);
+        box->setMaxLength(maxLength);
         box->setVisible(visible);
         return box;
     }

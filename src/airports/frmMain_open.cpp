@@ -118,8 +118,9 @@ void frmMain::CreateAirport(const QString& code) {
     widget(QStringLiteral("Frame5"))->hide();
     widget(QStringLiteral("cmdElabora"))->setEnabled(false);
     // Without its folders the airport cannot be saved; the user is told now, and the save tells again.
-    if (airports::createAirportFolders(code) == airports::FolderCreation::Failed)
-        MLSMsgBox(17, platform::vbExclamation);
+    const airports::FolderCreationResult folders = airports::createAirportFolders(code);
+    if (folders.outcome == airports::FolderCreation::Failed)
+        MLSMsgBox(37, platform::vbExclamation, folders.failedFolder);
     widget(QStringLiteral("Frame3"))->show();
     widget(QStringLiteral("Frame4"))->show();
     txtRwy(kRecordBoxes - 1)->setFocus();

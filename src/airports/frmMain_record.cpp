@@ -14,9 +14,7 @@
 #include "language/modLanguageSupport.h"
 #include "platform/keyevents.h"
 #include "platform/msgbox.h"
-#include "platform/paths.h"
 #include "platform/system.h"
-#include "platform/textfile.h"
 
 namespace {
 
@@ -129,16 +127,14 @@ void frmMain::cmdSave_Click() {
     const QString previousIcao = gCodiceICAO;
     gCodiceICAO = txtRwy(kIcaoBox)->text();
 
-    // The text file goes first: it is only ever added, while the record replaces the old one as a whole,
-    // so a failure at either step leaves the airport's data as they were.
-    const QString agentFile = airports::agentTextFilePath(code, gCodiceICAO);
-    bool saved = platform::fileExists(agentFile) || platform::writeFileAtomically(agentFile, QByteArray());
-    if (saved)
-        saved = airports::writeAirportRecord(code, m_RecordFields + QStringList{gCodiceICAO}) ==
-                airports::RecordWrite::Written;
-    if (!saved) {
+    // The record and the assistant's text file are saved together: a failure leaves the airport's files as
+    // they were, and the message names the folder that could not be written.
+    const airports::RecordWriteResult saved =
+        airports::saveAirport(code, m_RecordFields + QStringList{gCodiceICAO});
+    if (saved.outcome != airports::RecordWrite::Written) {
         gCodiceICAO = previousIcao;
-        MLSMsgBox(17, platform::vbExclamation);
+        if (saved.outcome == airports::RecordWrite::Failed)
+            MLSMsgBox(17, platform::vbExclamation, saved.failedFolder);
         return backToEntry();
     }
 

@@ -79,27 +79,18 @@ void frmView::List1_Click() {
         MLSMsgBox(19, platform::vbExclamation);
 }
 
-// Saves the boxes of the current type under the procedure opened last, into the current type's folder.
-// Notes the file layout cannot hold are refused before any file is written; a file that cannot be written
-// stops the save there. Either way a message says so and the boxes keep their text.
+// Saves the boxes of the current type under the procedure opened last, into the current type's folder: all
+// the notes or, when one is refused or a file cannot be written, none of them. Either way a message says so
+// and the boxes keep their text.
 void frmView::cmdSave_Click() {
     if (MLSMsgBox(27, platform::vbOKCancel) != platform::vbOK) return;
-    const std::vector<NoteBox> notes = notesOf(m_ProcedureType);
-    const auto textOf = [this](const NoteBox& note) {
-        return platform::textBoxText(controlAs<QPlainTextEdit>(note.box));
-    };
-    for (const NoteBox& note : notes) {
-        if (!charts::isStorableNote(charts::storedNote(note.kind, textOf(note)))) {
-            MLSMsgBox(17, platform::vbExclamation);
-            return;
-        }
-    }
-    const QString folder = File1()->Path();
-    for (const NoteBox& note : notes) {
-        if (charts::writeProcedureNote(folder, note.kind, m_ProcedureName, textOf(note)) !=
-            charts::NoteWrite::Written) {
-            MLSMsgBox(17, platform::vbExclamation);
-            return;
-        }
-    }
+    QList<charts::NoteText> texts;
+    for (const NoteBox& note : notesOf(m_ProcedureType))
+        texts.append({note.kind, platform::textBoxText(controlAs<QPlainTextEdit>(note.box))});
+    const charts::NoteWriteResult saved =
+        charts::writeProcedureNotes(File1()->Path(), m_ProcedureName, texts);
+    if (saved.outcome == charts::NoteWrite::Refused)
+        MLSMsgBox(17, platform::vbExclamation);
+    else if (saved.outcome == charts::NoteWrite::Failed)
+        MLSMsgBox(17, platform::vbExclamation, saved.failedFolder);
 }

@@ -1,6 +1,7 @@
 #include "charts/procedurenotes.h"
 
 #include "platform/dirlist.h"
+#include "platform/filewrite.h"
 #include "platform/paths.h"
 #include "platform/textfile.h"
 #include "platform/vbtext.h"
@@ -66,12 +67,19 @@ std::optional<QString> readProcedureNote(const QString& folder, const NoteKind& 
     return decodeNote(*bytes);
 }
 
-NoteWrite writeProcedureNote(const QString& folder, const NoteKind& kind, const QString& procedureName,
-                             const QString& note) {
-    const QString stored = storedNote(kind, note);
-    if (holdsPathSeparator(procedureName) || !isStorableNote(stored)) return NoteWrite::Refused;
-    const QString path = platform::joinPath(folder, noteFileName(kind, procedureName));
-    return platform::writeFileAtomically(path, encodeNote(stored)) ? NoteWrite::Written : NoteWrite::Failed;
+NoteWriteResult writeProcedureNotes(const QString& folder, const QString& procedureName,
+                                    const QList<NoteText>& notes) {
+    if (holdsPathSeparator(procedureName)) return {NoteWrite::Refused, {}};
+    QList<platform::FileContents> files;
+    for (const NoteText& text : notes) {
+        const QString stored = storedNote(text.kind, text.note);
+        if (!isStorableNote(stored)) return {NoteWrite::Refused, {}};
+        files.append(
+            {platform::joinPath(folder, noteFileName(text.kind, procedureName)), encodeNote(stored)});
+    }
+    const platform::WriteResult written = platform::writeFilesTogether(files);
+    if (!written.written) return {NoteWrite::Failed, written.failedFolder};
+    return {NoteWrite::Written, {}};
 }
 
 }  // namespace charts

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <optional>
 
@@ -52,13 +53,23 @@ std::optional<QString> readProcedureNote(const QString& folder, const NoteKind& 
 
 enum class NoteWrite {
     Written,
-    Refused,  // the note or the file name cannot be stored: nothing was written
-    Failed,   // the file could not be written; the old file, if any, is unchanged
+    Refused,  // a note or the file name cannot be stored: nothing was written
+    Failed,   // a file could not be written: every note file is as it was
 };
-// Replaces the note's file as a whole with the note's stored text. The file name is looked up without regard
-// to letter case, so an existing "rotta_DEP1A.txt" is the one written and keeps its stored name. A procedure
-// name that holds a path separator would name a file outside the folder and is refused.
-NoteWrite writeProcedureNote(const QString& folder, const NoteKind& kind, const QString& procedureName,
-                             const QString& note);
+struct NoteWriteResult {
+    NoteWrite outcome = NoteWrite::Failed;
+    // Failed: the folder, as the system names it, in which a file could not be written.
+    QString failedFolder;
+};
+struct NoteText {
+    NoteKind kind;
+    QString note;
+};
+// Replaces the files of a procedure's notes, each as a whole with its note's stored text: all of them, or
+// none when any one is refused or cannot be written. A file name is looked up without regard to letter
+// case, so an existing "rotta_DEP1A.txt" is the one written and keeps its stored name. A procedure name
+// that holds a path separator would name files outside the folder and is refused.
+NoteWriteResult writeProcedureNotes(const QString& folder, const QString& procedureName,
+                                    const QList<NoteText>& notes);
 
 }  // namespace charts

@@ -27,9 +27,22 @@ QString MLSGetString(const QString& MessageId) {
     return MLSReadIniValue(languageFilePath(), QStringLiteral("Strings"), MessageId).value_or(QString());
 }
 
+namespace {
+
+QString messageId(int number) {
+    return QStringLiteral("%1").arg(number, 4, 10, QLatin1Char('0'));
+}
+
+int showMessage(const QString& prompt, int PromptId, int Style) {
+    return platform::MsgBox(prompt, Style, MLSGetString(messageId(PromptId + 1)));
+}
+
+}  // namespace
+
 int MLSMsgBox(int PromptId, int Style) {
-    const auto id = [](int number) { return QStringLiteral("%1").arg(number, 4, 10, QLatin1Char('0')); };
-    const QString prompt = MLSGetString(id(PromptId));
-    const QString title = MLSGetString(id(PromptId + 1));
-    return platform::MsgBox(prompt, Style, title);
+    return showMessage(MLSGetString(messageId(PromptId)), PromptId, Style);
+}
+
+int MLSMsgBox(int PromptId, int Style, const QString& folder) {
+    return showMessage(MLSGetString(messageId(PromptId)) + QStringLiteral("\n\n") + folder, PromptId, Style);
 }

@@ -30,3 +30,7 @@ QString languageSettingsPath();
 // A message box whose prompt is message PromptId and whose title is the next id, both looked up just
 // before the box is shown, the prompt first. Returns the answer code.
 int MLSMsgBox(int PromptId, int Style);
+// The same box for a write or a folder creation that failed: the prompt is followed by a blank line and
+// the folder that could not be written or created, as the system names it, so that the language files'
+// texts need no placeholder.
+int MLSMsgBox(int PromptId, int Style, const QString& folder);

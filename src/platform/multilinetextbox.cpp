@@ -1,5 +1,6 @@
 #include "platform/multilinetextbox.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTextCursor>
@@ -20,6 +21,18 @@ qsizetype enteredLength(const QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) return 2;
     const QString typed = event->text();
     return !typed.isEmpty() && typed.at(0).isPrint() ? typed.size() : 0;
+}
+
+// As much of the text as fits in the room, cut before a line break that would fit only by half; the
+// text's line breaks are LF.
+QString fitting(const QString& text, qsizetype room) {
+    qsizetype fits = 0;
+    for (; fits < text.size(); ++fits) {
+        const qsizetype needs = text.at(fits) == QLatin1Char('\n') ? 2 : 1;
+        if (needs > room) break;
+        room -= needs;
+    }
+    return text.left(fits);
 }
 
 }  // namespace
@@ -50,19 +63,26 @@ void MultiLineTextBox::insertFromMimeData(const QMimeData* source) {
         QPlainTextEdit::insertFromMimeData(source);
         return;
     }
-    // What fits, cut before a line break that would fit only by half.
     QString text = source->text();
     text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    qsizetype left = room();
-    qsizetype fits = 0;
-    for (; fits < text.size(); ++fits) {
-        const qsizetype needs = text.at(fits) == QLatin1Char('\n') ? 2 : 1;
-        if (needs > left) break;
-        left -= needs;
+    QMimeData fits;
+    fits.setText(fitting(text, room()));
+    QPlainTextEdit::insertFromMimeData(&fits);
+}
+
+void MultiLineTextBox::inputMethodEvent(QInputMethodEvent* event) {
+    if (m_maxLength <= 0 || isReadOnly() || event->commitString().isEmpty()) {
+        QPlainTextEdit::inputMethodEvent(event);
+        return;
     }
-    QMimeData fitting;
-    fitting.setText(text.left(fits));
-    QPlainTextEdit::insertFromMimeData(&fitting);
+    // The characters the input method replaces make room as well.
+    const QString replaced =
+        toPlainText().mid(textCursor().position() + event->replacementStart(), event->replacementLength());
+    QInputMethodEvent cut(event->preeditString(), event->attributes());
+    cut.setCommitString(fitting(event->commitString(), room() + textLength(replaced)),
+                        event->replacementStart(), event->replacementLength());
+    QPlainTextEdit::inputMethodEvent(&cut);
+    event->setAccepted(cut.isAccepted());
 }
 
 }  // namespace platform

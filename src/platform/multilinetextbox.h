@@ -4,8 +4,8 @@
 
 // A multi-line text box with a MaxLength: the most characters the user may enter, each line break counted
 // as the two characters CR LF that the box's text holds for it (textBoxText); 0 means no limit. Typing
-// beyond the limit enters nothing, and a paste or drop enters only as much as fits. Text the program sets
-// is never cut.
+// beyond the limit enters nothing, and a paste, drop or input-method text enters only as much as fits.
+// Text the program sets is never cut.
 namespace platform {
 
 class MultiLineTextBox : public QPlainTextEdit {
@@ -19,6 +19,7 @@ class MultiLineTextBox : public QPlainTextEdit {
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
 
   private:
     // The characters, line breaks counted as two, that the user may still enter in place of the selection.

@@ -1,11 +1,11 @@
 #include "platform/textfile.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <array>
 
+#include "platform/filewrite.h"
 #include "platform/paths.h"
 
 namespace platform {
@@ -122,17 +122,7 @@ QStringList splitInputLines(const QString& text) {
 }
 
 bool writeFileAtomically(const QString& windowsPath, const QByteArray& bytes) {
-    // QSaveFile writes a temporary file in the target's folder, syncs it and renames it over the target;
-    // on any failure the temporary file is removed and the old file stays.
-    QSaveFile file(resolvePath(windowsPath));
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    // The write only fills the buffer; a full disk shows when the buffer is flushed. commit() flushes too
-    // but does not look at the outcome, and would put a cut-off file in place of the old one.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return writeFilesTogether({{windowsPath, bytes}}).written;
 }
 
 }  // namespace platform

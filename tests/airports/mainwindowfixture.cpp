@@ -12,7 +12,7 @@ namespace {
 
 QByteArray languageFileWithNumberedMessages() {
     QByteArray text = "[Strings]\r\n";
-    for (int id = 1; id <= 36; ++id) {
+    for (int id = 1; id <= 38; ++id) {
         const QByteArray number = QByteArray::number(id).rightJustified(4, '0');
         text += number + "=\"M" + number + "\"\r\n";
     }

@@ -133,14 +133,14 @@ class TestAirportFolders : public QObject {
         ProgramFolder folder;
         QFETCH(QString, database);
         makeFolder(folder, database);
-        QCOMPARE(airports::createAirportFolders("LIRF"), airports::FolderCreation::Created);
+        QCOMPARE(airports::createAirportFolders("LIRF").outcome, airports::FolderCreation::Created);
         const QString airport = database + "/LIRF";
         QCOMPARE(tree(folder), QStringList({database, airport, airport + "/Aeroporto", airport + "/Approach",
                                             airport + "/Sid", airport + "/Star"}));
         // The record, written through the "aeroporto" spelling, lands in the folder created as "Aeroporto".
         QStringList values(airports::kRecordFieldCount - 1);
         values.append("LIRF");
-        QCOMPARE(airports::writeAirportRecord("LIRF", values), airports::RecordWrite::Written);
+        QCOMPARE(airports::saveAirport("LIRF", values).outcome, airports::RecordWrite::Written);
         QVERIFY(QFile::exists(folder.file(airport + "/Aeroporto/LIRF.txt")));
         QVERIFY(airports::isRecordPresent("LIRF"));
     }
@@ -161,13 +161,13 @@ class TestAirportFolders : public QObject {
             makeFolder(folder, "aeroporti/" + stored + "/Star");
         }
         const QStringList before = tree(folder);
-        QCOMPARE(airports::createAirportFolders("LIRF"), airports::FolderCreation::AlreadyPresent);
+        QCOMPARE(airports::createAirportFolders("LIRF").outcome, airports::FolderCreation::AlreadyPresent);
         QCOMPARE(tree(folder), before);
     }
 
     void missingDatabaseFolderIsNotMade() {
         ProgramFolder folder;
-        QCOMPARE(airports::createAirportFolders("LIRF"), airports::FolderCreation::Failed);
+        QCOMPARE(airports::createAirportFolders("LIRF").outcome, airports::FolderCreation::Failed);
         QVERIFY(tree(folder).isEmpty());
     }
 
@@ -213,9 +213,9 @@ class TestAirportFolders : public QObject {
         QVERIFY(!airports::isValidAirportCode(code));
         QVERIFY(!airports::isRecordPresent(code));
         boxes.expect(platform::vbOK);
-        QCOMPARE(airports::createAirportFolders(code), airports::FolderCreation::Refused);
+        QCOMPARE(airports::createAirportFolders(code).outcome, airports::FolderCreation::Refused);
         boxes.expect(platform::vbOK);
-        QCOMPARE(airports::writeAirportRecord(code, QStringList(39, "X")), airports::RecordWrite::Refused);
+        QCOMPARE(airports::saveAirport(code, QStringList(39, "X")).outcome, airports::RecordWrite::Refused);
         QVERIFY(!airports::readAirportRecord(code));
 
         QCOMPARE(tree(folder), before);

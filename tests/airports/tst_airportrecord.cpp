@@ -24,7 +24,7 @@ QByteArray lines(const QByteArray& line, int count) {
 
 void makeAirport(const ProgramFolder& folder) {
     QVERIFY(QDir().mkpath(folder.file("aeroporti")));
-    QCOMPARE(airports::createAirportFolders("LIRF"), airports::FolderCreation::Created);
+    QCOMPARE(airports::createAirportFolders("LIRF").outcome, airports::FolderCreation::Created);
 }
 
 }  // namespace
@@ -67,7 +67,7 @@ class TestAirportRecord : public QObject {
     void emptyFormSavesDashes() {
         ProgramFolder folder;
         makeAirport(folder);
-        QCOMPARE(airports::writeAirportRecord("LIRF", record("")), airports::RecordWrite::Written);
+        QCOMPARE(airports::saveAirport("LIRF", record("")).outcome, airports::RecordWrite::Written);
         const QByteArray bytes = folder.read(kRecord);
         QCOMPARE(bytes, lines("\"---\"\r\n", 38) + "\"LIRF\"\r\n");
         QCOMPARE(bytes.size(), 38 * 7 + 4 + 4);
@@ -92,7 +92,7 @@ class TestAirportRecord : public QObject {
         ProgramFolder folder;
         makeAirport(folder);
         QFETCH(QStringList, values);
-        QCOMPARE(airports::writeAirportRecord("LIRF", values), airports::RecordWrite::Written);
+        QCOMPARE(airports::saveAirport("LIRF", values).outcome, airports::RecordWrite::Written);
         const std::optional<airports::AirportRecordContent> read = airports::readAirportRecord("LIRF");
         QVERIFY(read);
         QVERIFY(!read->damaged);
@@ -107,7 +107,7 @@ class TestAirportRecord : public QObject {
         ProgramFolder folder;
         makeAirport(folder);
         folder.write(kRecord, lines("\"a much longer old value than the new one\"\r\n", 60));
-        QCOMPARE(airports::writeAirportRecord("LIRF", record("1")), airports::RecordWrite::Written);
+        QCOMPARE(airports::saveAirport("LIRF", record("1")).outcome, airports::RecordWrite::Written);
         QCOMPARE(folder.read(kRecord), lines("\"1\"\r\n", 38) + "\"LIRF\"\r\n");
         // Nothing is left beside the record from the replacement.
         QCOMPARE(QDir(folder.file("aeroporti/LIRF/Aeroporto"))
@@ -124,7 +124,7 @@ class TestAirportRecord : public QObject {
         ProgramFolder folder;
         QFETCH(QString, existing);
         QVERIFY(QDir().mkpath(folder.file(existing)));
-        QCOMPARE(airports::writeAirportRecord("LIRF", record("1")), airports::RecordWrite::Failed);
+        QCOMPARE(airports::saveAirport("LIRF", record("1")).outcome, airports::RecordWrite::Failed);
         QVERIFY(!QFile::exists(folder.file(kRecord)));
         QVERIFY(!QDir(folder.file("aeroporti/LIRF/Aeroporto")).exists());
     }
@@ -144,7 +144,7 @@ class TestAirportRecord : public QObject {
             dir.setPermissions(permissions);
             QSKIP("the folder stays writable for this user");
         }
-        const airports::RecordWrite result = airports::writeAirportRecord("LIRF", record("NEW"));
+        const airports::RecordWrite result = airports::saveAirport("LIRF", record("NEW")).outcome;
         dir.setPermissions(permissions);
         QCOMPARE(result, airports::RecordWrite::Failed);
         QCOMPARE(folder.read(kRecord), old);

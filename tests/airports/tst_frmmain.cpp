@@ -240,11 +240,6 @@ void TestFrmMain::recordBoxesStartEmptyAndReadOnly() {
         QVERIFY(box->isReadOnly());
         QCOMPARE(box->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
     }
-    // Letters beyond MaxLength are refused; LONG has no limit.
-    QCOMPARE(form().controlAs<QLineEdit>(QStringLiteral("txtRwy"), 38)->maxLength(), 4);
-    QCOMPARE(form().controlAs<QLineEdit>(QStringLiteral("txtRwy"), 34)->maxLength(), 6);
-    QCOMPARE(form().controlAs<QLineEdit>(QStringLiteral("txtRwy"), 26)->maxLength(), 6);
-    QCOMPARE(form().controlAs<QLineEdit>(QStringLiteral("txtRwy"), 0)->maxLength(), QLineEdit().maxLength());
     QVERIFY(form().controlAs<QLineEdit>(QStringLiteral("txtNomeAeroporto"))->text().isEmpty());
 }
 

@@ -52,7 +52,8 @@ class TestFrmMainOpen : public QObject {
     void okOnCreationEntersNewAirportMode();
     void cancelOnCreationGoesBackToSearch_data() { ways_data(); }
     void cancelOnCreationGoesBackToSearch();
-    void creationWithoutDatabaseFolderIsTold();
+    void folderThatCannotBeMadeIsTold_data();
+    void folderThatCannotBeMadeIsTold();
     void codeThatCannotNameFolderIsRefused_data();
     void codeThatCannotNameFolderIsRefused();
     void listEntryOfOtherFormLosesFirstAndLastCharacter();
@@ -217,14 +218,32 @@ void TestFrmMainOpen::cancelOnCreationGoesBackToSearch() {
     QVERIFY(m_fx->widget(QStringLiteral("cmdElabora"))->isEnabled());
 }
 
-void TestFrmMainOpen::creationWithoutDatabaseFolderIsTold() {
-    QVERIFY(QDir(m_fx->folder().file(QStringLiteral("aeroporti"))).removeRecursively());
-    m_fx->boxes().expect(platform::vbOK);
-    m_fx->boxes().expect(platform::vbOK);
-    open(Way::Crea, QStringLiteral("LIMC"));
+void TestFrmMainOpen::folderThatCannotBeMadeIsTold_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("withDatabase");
+    QTest::newRow("no database folder") << "LIMC" << false;
+    QTest::newRow("code too long for a folder name") << QString(300, QLatin1Char('L')) << true;
+}
 
-    QCOMPARE(m_fx->prompts(), (QStringList{QStringLiteral("M0013"), QStringLiteral("M0017")}));
-    QVERIFY(!QFileInfo::exists(m_fx->folder().file(QStringLiteral("aeroporti"))));
+// The message says that a folder could not be made, and which; new-airport mode begins all the same.
+void TestFrmMainOpen::folderThatCannotBeMadeIsTold() {
+    QFETCH(QString, code);
+    QFETCH(bool, withDatabase);
+    if (!withDatabase) QVERIFY(QDir(m_fx->folder().file(QStringLiteral("aeroporti"))).removeRecursively());
+    m_fx->boxes().expect(platform::vbOK);
+    m_fx->boxes().expect(platform::vbOK);
+    open(Way::Crea, code);
+
+    QCOMPARE(m_fx->prompts(), (QStringList{QStringLiteral("M0013"),
+                                           QStringLiteral("M0037\n\n") +
+                                               m_fx->folder().file(QStringLiteral("aeroporti/") + code)}));
+    QCOMPARE(m_fx->boxes().shown().last().title, QStringLiteral("M0038"));
+    QCOMPARE(m_fx->boxes().shown().last().style, int(platform::vbExclamation));
+    QCOMPARE(QFileInfo::exists(m_fx->folder().file(QStringLiteral("aeroporti"))), withDatabase);
+    if (withDatabase)
+        QCOMPARE(QDir(m_fx->folder().file(QStringLiteral("aeroporti")))
+                     .entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList());
     QVERIFY(m_fx->widget(QStringLiteral("Frame3"))->isVisible());
     QVERIFY(m_fx->box(38)->hasFocus());
 }

@@ -1,15 +1,15 @@
 // Record entry and saving on the real window: the entry aids of the record boxes, clearing, the ICAO
 // check and the save, with the record checked byte by byte.
-#include <sys/resource.h>
-
+#include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QTest>
-#include <csignal>
 #include <memory>
 
 #include "app/Module1.h"
 #include "mainwindowfixture.h"
+#include "support/fulldisk.h"
 
 namespace {
 
@@ -26,28 +26,6 @@ QByteArray dashes(int count) {
     return bytes;
 }
 
-// Lets writes to files grow no larger than a few bytes while it lives, as a full disk would.
-class FullDisk {
-  public:
-    FullDisk() {
-        m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_previous);
-        rlimit small = m_previous;
-        small.rlim_cur = 16;
-        setrlimit(RLIMIT_FSIZE, &small);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &m_previous);
-        std::signal(SIGXFSZ, m_previousHandler);
-    }
-    FullDisk(const FullDisk&) = delete;
-    FullDisk& operator=(const FullDisk&) = delete;
-
-  private:
-    rlimit m_previous{};
-    void (*m_previousHandler)(int) = nullptr;
-};
-
 }  // namespace
 
 class TestFrmMainRecord : public QObject {
@@ -56,9 +34,10 @@ class TestFrmMainRecord : public QObject {
     void init();
     void cleanup();
 
-    void typedLettersEnterInUpperCase_data();
-    void typedLettersEnterInUpperCase();
-    void doubleQuoteIsNotEntered();
+    void typedTextIsUpperCasedAndLimited_data();
+    void typedTextIsUpperCasedAndLimited();
+    void pasteEntersWhatFits();
+    void overLongStoredValuesAreShownAndSavedWhole();
     void reciprocalDesignator_data();
     void reciprocalDesignator();
     void designatorAbove18IsRefused_data();
@@ -120,7 +99,7 @@ void TestFrmMainRecord::verifyEntryKept(const QStringList& texts) {
     QVERIFY(m_fx->form().isLoaded());
 }
 
-void TestFrmMainRecord::typedLettersEnterInUpperCase_data() {
+void TestFrmMainRecord::typedTextIsUpperCasedAndLimited_data() {
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
@@ -133,9 +112,40 @@ void TestFrmMainRecord::typedLettersEnterInUpperCase_data() {
                             << "ABC";
     QTest::newRow("COD. ICAO") << 38 << "limc"
                                << "LIMC";
+    // The record stores each value between double quotes without escaping, so a quote cannot be kept.
+    QTest::newRow("double quote") << 0 << "1\"2"
+                                  << "12";
+    // MaxLength: what the user types stops at the box's limit.
+    QTest::newRow("COD. ICAO, limit") << 38 << "limcx"
+                                      << "LIMC";
+    QTest::newRow("TRANS. ALT") << 37 << "123456"
+                                << "12345";
+    QTest::newRow("LONG, no limit") << 0 << "e009 16.8 and more"
+                                    << "E009 16.8 AND MORE";
+    QTest::newRow("LAT, no limit") << 1 << "n45 37.5 and more"
+                                   << "N45 37.5 AND MORE";
+    QTest::newRow("HEIGHT") << 2 << "123456"
+                            << "12345";
+    QTest::newRow("ID VOR, limit") << 33 << "catx"
+                                   << "CAT";
+    QTest::newRow("FREQ VOR") << 34 << "115.7000"
+                              << "115.70";
+    QTest::newRow("ID NDB") << 35 << "abcd"
+                            << "ABC";
+    QTest::newRow("FREQ NDB") << 36 << "1234567"
+                              << "123456";
+    const char* columns[][3] = {{"RWY", "17lx", "17L"},
+                                {"LENGHT", "392000", "39200"},
+                                {"ID ILS", "impx", "IMP"},
+                                {"FREQ ILS", "110.300", "110.30"},
+                                {"PRUA ILS", "1723", "172"}};
+    for (int row : {0, 5})
+        for (int column = 0; column < 5; ++column)
+            QTest::addRow("row %d %s", row, columns[column][0])
+                << 3 + 5 * row + column << columns[column][1] << columns[column][2];
 }
 
-void TestFrmMainRecord::typedLettersEnterInUpperCase() {
+void TestFrmMainRecord::typedTextIsUpperCasedAndLimited() {
     QFETCH(int, index);
     QFETCH(QString, typed);
     QFETCH(QString, shown);
@@ -145,11 +155,50 @@ void TestFrmMainRecord::typedLettersEnterInUpperCase() {
     QCOMPARE(m_fx->box(index)->text(), shown);
 }
 
-void TestFrmMainRecord::doubleQuoteIsNotEntered() {
+void TestFrmMainRecord::pasteEntersWhatFits() {
     startNewAirport();
-    m_fx->box(0)->setFocus();
-    MainWindowFixture::typeText(m_fx->box(0), QStringLiteral("1\"2"));
-    QCOMPARE(m_fx->box(0)->text(), QStringLiteral("12"));
+    m_fx->box(34)->setFocus();
+    MainWindowFixture::typeText(m_fx->box(34), QStringLiteral("11"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("5.7000"));
+    QTest::keyClick(m_fx->box(34), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(m_fx->box(34)->text(), QStringLiteral("115.70"));
+}
+
+// A record edited by hand may hold values longer than their boxes take from the keyboard. Opened out of
+// new-airport mode they show whole, a reciprocal designator longer than its box too, and the save writes
+// them back whole.
+void TestFrmMainRecord::overLongStoredValuesAreShownAndSavedWhole() {
+    const QString airport = QStringLiteral("LIRF");
+    QStringList values = sampleValues(QStringLiteral("LIRFX"));
+    values[2] = QStringLiteral("1234567");
+    values[3] = QStringLiteral("-1000");
+    values[33] = QStringLiteral("CATX");
+    values[34] = QStringLiteral("115.7000");
+    values[37] = QStringLiteral("TA 5000 FT");
+    m_fx->writeRecord(airport, values);
+    m_fx->writePicture(airport, QStringLiteral("LIRFX"));
+    startNewAirport();
+    m_fx->searchBox()->clear();
+    m_fx->typeIntoSearch(airport);
+    m_fx->click(QStringLiteral("cmdElabora"));
+    QCOMPARE(boxTexts(), values);
+
+    m_fx->typeAndLeave(3, QString());
+    values[8] = QStringLiteral("-982");
+    QCOMPARE(boxTexts(), values);
+    m_fx->boxes().expect(platform::vbOK);
+    m_fx->boxes().expect(platform::vbOK);
+    // The click takes the focus out of the length box that the Tab key moved it to.
+    clickSave();
+    values[9] = values[4];
+
+    QCOMPARE(m_fx->prompts(),
+             (QStringList{QStringLiteral("M0013"), QStringLiteral("M0027"), QStringLiteral("M0029")}));
+    QByteArray expected;
+    for (const QString& value : values) expected += line(value.toLatin1());
+    QCOMPARE(m_fx->folder().read(m_fx->recordFile(airport)), expected);
+    QCOMPARE(gCodiceICAO, QStringLiteral("LIRFX"));
+    QVERIFY(QFileInfo::exists(m_fx->folder().file(QStringLiteral("aeroporti/LIRF/LIRFX_Agent.txt"))));
 }
 
 void TestFrmMainRecord::reciprocalDesignator_data() {
@@ -394,13 +443,22 @@ void TestFrmMainRecord::codeThatCannotNameFileIsRefused() {
 
 void TestFrmMainRecord::failedSaveKeepsEntryAndOldRecord_data() {
     QTest::addColumn<QString>("fault");
-    QTest::newRow("airport folder removed") << "removed";
-    QTest::newRow("airport sub-folder is a file") << "file";
-    QTest::newRow("disk full over an old record") << "full";
+    QTest::addColumn<QString>("folder");  // the folder the message names, below the program folder
+    QTest::newRow("airport folder removed") << "removed"
+                                            << "aeroporti/LIMC/aeroporto";
+    QTest::newRow("airport sub-folder is a file") << "file"
+                                                  << "aeroporti/LIMC/Aeroporto";
+    QTest::newRow("record name taken by a folder") << "folder"
+                                                   << "aeroporti/LIMC/Aeroporto";
+    QTest::newRow("disk full over an old record") << "full"
+                                                  << "aeroporti/LIMC/Aeroporto";
 }
 
+// The record and the assistant's text file are saved both or neither; the message names the folder that
+// could not be written, and the entry stays for another try.
 void TestFrmMainRecord::failedSaveKeepsEntryAndOldRecord() {
     QFETCH(QString, fault);
+    QFETCH(QString, folder);
     startNewAirport();
     const QString airport = m_fx->folder().file(QStringLiteral("aeroporti/LIMC"));
     const QByteArray old = dashes(38) + line("OLD");
@@ -409,9 +467,12 @@ void TestFrmMainRecord::failedSaveKeepsEntryAndOldRecord() {
     } else if (fault == QLatin1String("file")) {
         QVERIFY(QDir(airport + QStringLiteral("/Aeroporto")).removeRecursively());
         m_fx->folder().write(QStringLiteral("aeroporti/LIMC/Aeroporto"), "a file in the way");
+    } else if (fault == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(m_fx->folder().file(m_fx->recordFile(kCode))));
     } else {
         m_fx->writeRecordBytes(kCode, old);
     }
+    const QStringList airportEntries = QDir(airport).entryList(QDir::AllEntries | QDir::Hidden);
     m_fx->typeAndLeave(38, QStringLiteral("LIMC"));
     m_fx->typeAndLeave(3, QStringLiteral("17L"));
     m_fx->typeAndLeave(4, QStringLiteral("3920"));
@@ -424,17 +485,19 @@ void TestFrmMainRecord::failedSaveKeepsEntryAndOldRecord() {
         clickSave();
     }
 
-    QCOMPARE(m_fx->prompts(),
-             (QStringList{QStringLiteral("M0013"), QStringLiteral("M0027"), QStringLiteral("M0017")}));
+    QCOMPARE(m_fx->prompts(), (QStringList{QStringLiteral("M0013"), QStringLiteral("M0027"),
+                                           QStringLiteral("M0017\n\n") + m_fx->folder().file(folder)}));
     QCOMPARE(m_fx->boxes().shown().last().title, QStringLiteral("M0018"));
     verifyEntryKept(texts);
     QVERIFY(gCodiceICAO.isEmpty());
     QVERIFY(!m_fx->widget(QStringLiteral("Frame5"))->isVisible());
+    // No text file was added beside a record that could not be written.
+    QCOMPARE(QDir(airport).entryList(QDir::AllEntries | QDir::Hidden), airportEntries);
     if (fault == QLatin1String("full")) {
         QCOMPARE(m_fx->folder().read(m_fx->recordFile(kCode)), old);
         QCOMPARE(QDir(airport + QStringLiteral("/Aeroporto")).entryList(QDir::Files | QDir::Hidden),
                  QStringList{QStringLiteral("LIMC.txt")});
-    } else {
+    } else if (fault != QLatin1String("folder")) {
         QVERIFY(!QFileInfo::exists(m_fx->folder().file(m_fx->recordFile(kCode))));
     }
 }

@@ -1,5 +1,6 @@
 #include <QClipboard>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QListWidget>
@@ -16,6 +17,7 @@
 #include "language/modLanguageSupport.h"
 #include "platform/textboxtext.h"
 #include "platform/textfile.h"
+#include "support/fulldisk.h"
 #include "support/msgboxscript.h"
 #include "support/programfolder.h"
 
@@ -67,6 +69,7 @@ class TestFrmViewNotes : public QObject {
     void savedBytesByBox_data();
     void savedBytesByBox();
     void lowerCaseRouteFileIsNeverRead();
+    void overLongNoteIsShownAndSavedWhole();
     void starReadsAndWritesNothing();
     void approachChosenAfterSidSavesUnderSidName();
     void leadingBlankKeptInNotesNotInChart();
@@ -78,6 +81,8 @@ class TestFrmViewNotes : public QObject {
     void brokenChartIsToldAndNotesStay();
     void unwritableNoteIsToldAndBoxesKeepText_data();
     void unwritableNoteIsToldAndBoxesKeepText();
+    void failedSaveLeavesEveryNoteAsItWas_data();
+    void failedSaveLeavesEveryNoteAsItWas();
     void sampleChartsOpen_data();
     void sampleChartsOpen();
 
@@ -296,6 +301,26 @@ void TestFrmViewNotes::savedBytesByBox() {
     QCOMPARE(filesIn(kSid).size(), 4);
 }
 
+// A note file edited elsewhere may hold more than a box takes from the keyboard: it shows whole, takes no
+// more typing, and is saved whole.
+void TestFrmViewNotes::overLongNoteIsShownAndSavedWhole() {
+    QByteArray note;
+    while (note.size() < 15010) note += "CLIMB TO FL70\r\n";
+    const QByteArray bytes = '"' + note + "\"\r\n";
+    m_folder->write(kSid + "DEP1A.gif", kSmallGif);
+    m_folder->write(kSid + "ALTITUDINE_DEP1A.txt", bytes);
+    showForm();
+    choose(0);
+    open("DEP1A");
+    QCOMPARE(text("Text3"), QString::fromLatin1(note));
+    box("Text3")->setFocus();
+    box("Text3")->moveCursor(QTextCursor::End);
+    QTest::keyClicks(box("Text3"), "x");
+    QCOMPARE(text("Text3"), QString::fromLatin1(note));
+    save();
+    QCOMPARE(m_folder->read(kSid + "ALTITUDINE_DEP1A.txt"), bytes);
+}
+
 // The file is found under another letter case when written, keeps its stored name, and so stays unread.
 void TestFrmViewNotes::lowerCaseRouteFileIsNeverRead() {
     m_folder->write(kSid + "DEP1A.gif", kSmallGif);
@@ -476,13 +501,63 @@ void TestFrmViewNotes::unwritableNoteIsToldAndBoxesKeepText() {
     m_boxes->expect(platform::vbOK);
     save();
     QCOMPARE(m_boxes->shown().size(), 2);
-    expectBox(1, kWriteError, kWriteTitle, platform::vbExclamation);
+    expectBox(1, kWriteError + "\n\n" + m_folder->file("aeroporti/LIRF/Sid"), kWriteTitle,
+              platform::vbExclamation);
     QCOMPARE(text("Text1"), QStringLiteral("take-off"));
     QCOMPARE(text("Text2"), QStringLiteral("route"));
     QCOMPARE(text("Text3"), QStringLiteral("altitude"));
     // The save stopped at the route note, the first it writes.
     if (obstacle == "folder") QCOMPARE(filesIn(kSid), QStringList{"DEP1A.gif"});
     QVERIFY(form().isLoaded());
+}
+
+void TestFrmViewNotes::failedSaveLeavesEveryNoteAsItWas_data() {
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("blocked");  // the note file that cannot be written
+    QTest::newRow("take-off note name taken by a folder") << "folder"
+                                                          << "DECOLLO_DEP1A.txt";
+    QTest::newRow("altitude note name taken by a folder") << "folder"
+                                                          << "ALTITUDINE_DEP1A.txt";
+    QTest::newRow("disk full at the take-off note") << "full"
+                                                    << "DECOLLO_DEP1A.txt";
+}
+
+// The three notes of a SID are saved together: when the last or a middle one cannot be written, those
+// before it are not replaced either, so the message's word that nothing was lost holds.
+void TestFrmViewNotes::failedSaveLeavesEveryNoteAsItWas() {
+    QFETCH(QString, fault);
+    QFETCH(QString, blocked);
+    m_folder->write(kSid + "DEP1A.gif", kSmallGif);
+    const QStringList notes = {"ROTTA_DEP1A.txt", "ALTITUDINE_DEP1A.txt", "DECOLLO_DEP1A.txt"};
+    for (const QString& file : notes)
+        if (fault != "folder" || file != blocked)
+            m_folder->write(kSid + file, "\"OLD " + file.toLatin1() + "\"\r\n");
+    if (fault == "folder") QVERIFY(QDir().mkpath(m_folder->file(kSid + blocked)));
+    QMap<QString, QByteArray> before;
+    for (const QString& file : filesIn(kSid))
+        if (QFileInfo(m_folder->file(kSid + file)).isFile()) before[file] = m_folder->read(kSid + file);
+    showForm();
+    choose(0);
+    open("DEP1A");
+    for (const QString& name : QStringList{"Text1", "Text2", "Text3"}) box(name)->clear();
+    paste("Text2", "R");
+    paste("Text3", "A");
+    // Only the take-off note is longer than a full disk takes.
+    paste("Text1", "TAKE-OFF NOTE LONGER THAN THE ROOM LEFT");
+    m_boxes->expect(platform::vbOK);
+    {
+        std::unique_ptr<FullDisk> full;
+        if (fault == "full") full = std::make_unique<FullDisk>();
+        save();
+    }
+    expectBox(1, kWriteError + "\n\n" + m_folder->file("aeroporti/LIRF/Sid"), kWriteTitle,
+              platform::vbExclamation);
+    // Nothing is left beside the notes from the attempt.
+    QCOMPARE(filesIn(kSid), QStringList(before.keys()));
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        QCOMPARE(m_folder->read(kSid + it.key()), it.value());
+    if (fault == "folder") QVERIFY(QFileInfo(m_folder->file(kSid + blocked)).isDir());
+    QCOMPARE(text("Text2"), QStringLiteral("R"));
 }
 
 void TestFrmViewNotes::sampleChartsOpen_data() {

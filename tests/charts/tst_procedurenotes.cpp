@@ -123,7 +123,7 @@ class TestProcedureNotes : public QObject {
         ProgramFolder folder;
         QVERIFY(QDir().mkpath(folder.file(kSid)));
         const QString note = QString::fromUtf8("abcé");
-        QCOMPARE(charts::writeProcedureNote(sidFolder(folder), kinds[kind], procedure, note),
+        QCOMPARE(charts::writeProcedureNotes(sidFolder(folder), procedure, {{kinds[kind], note}}).outcome,
                  NoteWrite::Written);
         QCOMPARE(sidFiles(folder), QStringList{fileName});
         QCOMPARE(folder.read(kSid + fileName), bytes);
@@ -152,8 +152,9 @@ class TestProcedureNotes : public QObject {
     void writesIntoTheStoredName() {
         ProgramFolder folder;
         folder.write(kSid + "rotta_DEP1A.txt", "\"OLD\"\r\n");
-        QCOMPARE(charts::writeProcedureNote(sidFolder(folder), charts::kRouteNote, "DEP1A", "new"),
-                 NoteWrite::Written);
+        QCOMPARE(
+            charts::writeProcedureNotes(sidFolder(folder), "DEP1A", {{charts::kRouteNote, "new"}}).outcome,
+            NoteWrite::Written);
         QCOMPARE(sidFiles(folder), QStringList{"rotta_DEP1A.txt"});
         QCOMPARE(folder.read(kSid + "rotta_DEP1A.txt"), QByteArray("\"NEW\"\r\n"));
         QCOMPARE(charts::readProcedureNote(sidFolder(folder), charts::kRouteNote, "DEP1A"), std::nullopt);
@@ -175,7 +176,8 @@ class TestProcedureNotes : public QObject {
         QFETCH(QString, note);
         ProgramFolder folder;
         folder.write(kSid + "ALTITUDINE_DEP1A.txt", "\"OLD\"\r\n");
-        QCOMPARE(charts::writeProcedureNote(sidFolder(folder), charts::kAltitudeNote, procedure, note),
+        QCOMPARE(charts::writeProcedureNotes(sidFolder(folder), procedure, {{charts::kAltitudeNote, note}})
+                     .outcome,
                  NoteWrite::Refused);
         QCOMPARE(sidFiles(folder), QStringList{"ALTITUDINE_DEP1A.txt"});
         QCOMPARE(folder.read(kSid + "ALTITUDINE_DEP1A.txt"), QByteArray("\"OLD\"\r\n"));
@@ -200,8 +202,9 @@ class TestProcedureNotes : public QObject {
         } else {
             QVERIFY(QDir().mkpath(folder.file(kSid + "ROTTA_DEP1A.txt")));
         }
-        QCOMPARE(charts::writeProcedureNote(sidFolder(folder), charts::kRouteNote, "DEP1A", "NOTE"),
-                 NoteWrite::Failed);
+        QCOMPARE(
+            charts::writeProcedureNotes(sidFolder(folder), "DEP1A", {{charts::kRouteNote, "NOTE"}}).outcome,
+            NoteWrite::Failed);
         QCOMPARE(charts::readProcedureNote(sidFolder(folder), charts::kRouteNote, "DEP1A"), std::nullopt);
     }
 };

@@ -41,7 +41,7 @@ QList<Entry> entries(const QByteArray& bytes) {
 
 const QStringList kMessageIds = [] {
     QStringList ids;
-    for (int id = 1; id <= 36; ++id)
+    for (int id = 1; id <= 38; ++id)
         if (id != 24) ids << QStringLiteral("%1").arg(id, 4, 10, QLatin1Char('0'));
     return ids;
 }();

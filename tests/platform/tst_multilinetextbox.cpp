@@ -1,5 +1,6 @@
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QTest>
 
 #include "platform/multilinetextbox.h"
@@ -71,6 +72,17 @@ class TestMultiLineTextBox : public QObject {
         QGuiApplication::clipboard()->setText(QStringLiteral("C\nD"));
         box.paste();
         QCOMPARE(platform::textBoxText(&box), QStringLiteral("ABC"));
+    }
+
+    void inputMethodEntersWhatFits() {
+        platform::MultiLineTextBox box;
+        box.setMaxLength(6);
+        platform::setTextBoxText(&box, QStringLiteral("A\r\nB"));
+        box.moveCursor(QTextCursor::End);
+        QInputMethodEvent event;
+        event.setCommitString(QStringLiteral("CDEF"));
+        QCoreApplication::sendEvent(&box, &event);
+        QCOMPARE(platform::textBoxText(&box), QStringLiteral("A\r\nBCD"));
     }
 
     void programTextIsNotCutAndZeroMeansNoLimit() {
