@@ -183,10 +183,7 @@ class Matches {
 
 // The folder a pattern path names (resolved) and its last component, the pattern.
 std::pair<QString, QString> splitPatternPath(const QString& windowsPatternPath) {
-    qsizetype cut = windowsPatternPath.size();
-    while (cut > 0 && windowsPatternPath.at(cut - 1) != QLatin1Char('\\') &&
-           windowsPatternPath.at(cut - 1) != QLatin1Char('/'))
-        --cut;
+    const qsizetype cut = lastSeparator(windowsPatternPath) + 1;
     const QString folder = cut > 0 ? resolvePath(windowsPatternPath.first(cut)) : QStringLiteral(".");
     return {folder, windowsPatternPath.sliced(cut)};
 }

@@ -1,8 +1,11 @@
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QTest>
 
 #include "platform/dirlist.h"
+#include "platform/paths.h"
 #include "support/programfolder.h"
 
 using namespace platform;
@@ -20,6 +23,8 @@ class TstDirList : public QObject {
     void listBoxFillAppendsToTheList();
     void dirGivesTheStoredNameOfTheFirstMatch();
     void missingFolderGivesNothing();
+    void listsInAnOddlyNamedProgramFolder_data();
+    void listsInAnOddlyNamedProgramFolder();
 };
 
 void TstDirList::matchesDosPattern_data() {
@@ -196,6 +201,40 @@ void TstDirList::missingFolderGivesNothing() {
     QVERIFY(listBoxDirectoryEntries(folder.path() + "\\file\\*.*").isEmpty());
     QVERIFY(listByPattern(folder.path() + "\\missing\\x\\*", ListFilesAndFolders).isEmpty());
     QCOMPARE(Dir(folder.path() + "\\missing\\x"), QString());
+}
+
+void TstDirList::listsInAnOddlyNamedProgramFolder_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("backslash") << "odd\\dir";
+    QTest::newRow("trailing backslash") << "odd\\";
+    QTest::newRow("asterisk") << "odd*dir";
+    QTest::newRow("question mark") << "odd?dir";
+    QTest::newRow("brackets and a blank") << "[odd] dir";
+}
+
+// The program folder is taken as the system reports it: its own backslashes separate nothing, and its
+// wildcards match nothing. A folder that the name would give if its backslashes were separators holds
+// other files, which no listing may reach.
+void TstDirList::listsInAnOddlyNamedProgramFolder() {
+    QFETCH(QString, name);
+    ProgramFolder folder(name);
+    folder.write("English.lng", "x");
+    folder.write("Italiano.lng", "x");
+    QVERIFY(QDir().mkpath(folder.file("aeroporti/LIRF")));
+    if (name.contains('\\')) {
+        const QString decoy = QFileInfo(folder.path()).path() + '/' + QString(name).replace('\\', '/');
+        QVERIFY(QDir().mkpath(decoy + "/aeroporti/DECOY"));
+        QFile lng(decoy + "/Decoy.lng");
+        QVERIFY(lng.open(QIODevice::WriteOnly));
+    }
+
+    const QString program = programFolder();
+    QCOMPARE(program, folder.path());
+    QCOMPARE(listByPattern(program + "\\*.lng"), (QStringList{"English.lng", "Italiano.lng"}));
+    QCOMPARE(listBoxDirectoryEntries(program + "\\aeroporti\\*.*"), (QStringList{"[..]", "[LIRF]"}));
+    QCOMPARE(listBoxDirectoryEntries(program + "\\AEROPORTI\\lir*.*"), QStringList{"[LIRF]"});
+    QCOMPARE(Dir(program + "\\aeroporti\\lirf", ListFilesAndFolders), QString("LIRF"));
+    QCOMPARE(Dir(program + "\\English.lng"), QString("English.lng"));
 }
 
 QTEST_MAIN(TstDirList)

@@ -15,6 +15,8 @@ class TstPaths : public QObject {
     void resolvesWithoutRegardToCase_data();
     void resolvesWithoutRegardToCase();
     void caseVariantsResolveToTheFirstInCodeUnitOrder();
+    void programFolderIsTakenAsItIs_data();
+    void programFolderIsTakenAsItIs();
     void joinPathAddsOneBackslash_data();
     void joinPathAddsOneBackslash();
     void mkDirCreatesOneLevel();
@@ -70,6 +72,41 @@ void TstPaths::caseVariantsResolveToTheFirstInCodeUnitOrder() {
     const QString db = folder.path() + "\\db\\";
     QCOMPARE(resolvePath(db + "lirf.txt"), folder.file("db/lirf.txt"));  // an exact match wins
     QCOMPARE(resolvePath(db + "liRF.txt"), folder.file("db/LIRF.TXT"));
+}
+
+void TstPaths::programFolderIsTakenAsItIs_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("backslash") << "odd\\dir";
+    QTest::newRow("two backslashes") << "odd\\\\dir";
+    QTest::newRow("trailing backslash") << "odd\\";
+    QTest::newRow("asterisk and question mark") << "odd*dir?";
+}
+
+// Only the part below the program folder is written with Windows separators and matched without regard
+// to case; the folder itself is the one the system reports, even where a real folder would match the
+// name read with its backslashes as separators.
+void TstPaths::programFolderIsTakenAsItIs() {
+    QFETCH(QString, name);
+    ProgramFolder folder(name);
+    const QString program = programFolder();
+    QCOMPARE(program, folder.path());
+    folder.write("AEROPORTI/LIRF/Aeroporto/LIRF.txt", "x");
+    const QString parent = QFileInfo(program).path();  // the temporary folder that holds it
+    const QString decoy = QString(name).replace('\\', '/');
+    if (decoy != name) QVERIFY(QDir(parent).mkpath(decoy + "/aeroporti/LIRF/Aeroporto"));
+
+    QCOMPARE(resolvePath(program + "\\aeroporti\\lirf\\aeroporto\\LIRF.txt"),
+             program + "/AEROPORTI/LIRF/Aeroporto/LIRF.txt");
+    QCOMPARE(resolvePath(program + "\\aeroporti\\LIRF\\aeroporto\\new.txt"),
+             program + "/AEROPORTI/LIRF/Aeroporto/new.txt");
+    QCOMPARE(resolvePath(program + "\\LangSetting.ini"), program + "/LangSetting.ini");
+    QCOMPARE(resolvePath(program), program);
+    QCOMPARE(joinPath(program, "English.lng"), program + "\\English.lng");
+    QVERIFY(fileExists(program + "\\aeroporti\\LIRF\\aeroporto\\lirf.txt"));
+    QVERIFY(MkDir(program + "\\aeroporti\\NEW"));
+    QVERIFY(QFileInfo(folder.file("AEROPORTI/NEW")).isDir());
+    QCOMPARE(lastSeparator(program + "\\x"), program.size());
+    QCOMPARE(lastSeparator(program), QFileInfo(program).path().size());
 }
 
 void TstPaths::joinPathAddsOneBackslash_data() {
