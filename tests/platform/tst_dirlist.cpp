@@ -22,6 +22,8 @@ class TstDirList : public QObject {
     void listBoxFill();
     void listBoxFillAppendsToTheList();
     void dirGivesTheStoredNameOfTheFirstMatch();
+    void dirPrefersTheNameAsWritten_data();
+    void dirPrefersTheNameAsWritten();
     void missingFolderGivesNothing();
     void listsInAnOddlyNamedProgramFolder_data();
     void listsInAnOddlyNamedProgramFolder();
@@ -192,6 +194,37 @@ void TstDirList::dirGivesTheStoredNameOfTheFirstMatch() {
     QCOMPARE(Dir(folder.path() + "\\aeroporti\\lirf"), QString());  // a folder, and only files were asked
     QCOMPARE(Dir(folder.path() + "\\aeroporti\\lirf", ListFilesAndFolders), QString("LIRF"));
     QCOMPARE(Dir(folder.path() + "\\aeroporti\\", ListFilesAndFolders), QString());  // no name, nothing named
+}
+
+void TstDirList::dirPrefersTheNameAsWritten_data() {
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<QString>("asked");
+    QTest::addColumn<QString>("found");
+    const QStringList twins{"DUPR.txt", "DUPR.TXT"};
+    QTest::newRow("the lower-case extension") << twins << "DUPR.txt"
+                                              << "DUPR.txt";
+    QTest::newRow("the capital extension") << twins << "DUPR.TXT"
+                                           << "DUPR.TXT";
+    QTest::newRow("neither: the first listed") << twins << "dupr.txt"
+                                               << "DUPR.TXT";
+    QTest::newRow("three spellings") << QStringList{"DUPP.GIF", "dupp.gif", "Dupp.gif"} << "dupp.gif"
+                                     << "dupp.gif";
+    QTest::newRow("folders") << QStringList{"Aeroporto/", "aeroporto/"} << "aeroporto"
+                             << "aeroporto";
+}
+
+void TstDirList::dirPrefersTheNameAsWritten() {
+    QFETCH(QStringList, stored);
+    QFETCH(QString, asked);
+    QFETCH(QString, found);
+    ProgramFolder folder;
+    for (const QString& name : stored) {
+        if (name.endsWith('/'))
+            QVERIFY(QDir().mkpath(folder.file("db/" + name)));
+        else
+            folder.write("db/" + name, "x");
+    }
+    QCOMPARE(Dir(folder.path() + "\\DB\\" + asked, ListFilesAndFolders), found);
 }
 
 void TstDirList::missingFolderGivesNothing() {

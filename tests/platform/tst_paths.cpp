@@ -15,6 +15,8 @@ class TstPaths : public QObject {
     void resolvesWithoutRegardToCase_data();
     void resolvesWithoutRegardToCase();
     void caseVariantsResolveToTheFirstInCodeUnitOrder();
+    void folderTwinsResolveToTheNameAsWritten_data();
+    void folderTwinsResolveToTheNameAsWritten();
     void programFolderIsTakenAsItIs_data();
     void programFolderIsTakenAsItIs();
     void joinPathAddsOneBackslash_data();
@@ -72,6 +74,34 @@ void TstPaths::caseVariantsResolveToTheFirstInCodeUnitOrder() {
     const QString db = folder.path() + "\\db\\";
     QCOMPARE(resolvePath(db + "lirf.txt"), folder.file("db/lirf.txt"));  // an exact match wins
     QCOMPARE(resolvePath(db + "liRF.txt"), folder.file("db/LIRF.TXT"));
+}
+
+void TstPaths::folderTwinsResolveToTheNameAsWritten_data() {
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("Sid") << "LIRF\\Sid\\DEP1A.gif"
+                         << "LIRF/Sid/DEP1A.gif";
+    QTest::newRow("SID") << "LIRF\\SID\\DEP1A.gif"
+                         << "LIRF/SID/DEP1A.gif";
+    QTest::newRow("neither: the first in code-unit order") << "LIRF\\sid\\DEP1A.gif"
+                                                           << "LIRF/SID/DEP1A.gif";
+    QTest::newRow("aeroporto") << "LIRF\\aeroporto\\LIRF.txt"
+                               << "LIRF/aeroporto/LIRF.txt";
+    QTest::newRow("Aeroporto") << "LIRF\\Aeroporto\\LIRF.txt"
+                               << "LIRF/Aeroporto/LIRF.txt";
+    QTest::newRow("a file missing from the folder written") << "LIRF\\aeroporto\\LIRF.gif"
+                                                            << "LIRF/aeroporto/LIRF.gif";
+}
+
+// Folders that differ only in case are each reached by their own name, whatever they hold.
+void TstPaths::folderTwinsResolveToTheNameAsWritten() {
+    QFETCH(QString, written);
+    QFETCH(QString, stored);
+    ProgramFolder folder;
+    for (const char* file : {"LIRF/Sid/DEP1A.gif", "LIRF/SID/DEP1A.gif", "LIRF/aeroporto/LIRF.txt",
+                             "LIRF/Aeroporto/LIRF.txt", "LIRF/Aeroporto/LIRF.gif"})
+        folder.write(file, "x");
+    QCOMPARE(resolvePath(folder.path() + "\\" + written), folder.file(stored));
 }
 
 void TstPaths::programFolderIsTakenAsItIs_data() {
