@@ -2,7 +2,6 @@
 // main window from outside, as the desktop sees it.
 
 #include <QDir>
-#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
@@ -47,13 +46,8 @@ QString TestFrmMainDesktop::runX(const QString& program, const QStringList& argu
 
 void TestFrmMainDesktop::mainWindowStartsTranslatedAndCentred() {
     ProgramFolder folder;
-    const QDir data(QStringLiteral(VELTRANO_DATA_DIR));
-    for (const QString& entry : data.entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
-        folder.copyFromData(entry);
-    // The program folder is the executable's folder.
-    const QString executable = folder.file(QStringLiteral("veltrano"));
-    QVERIFY(QFile::copy(QStringLiteral(VELTRANO_EXECUTABLE), executable));
-    QVERIFY(QFile::setPermissions(executable, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QString executable = folder.installProgram(QStringLiteral(VELTRANO_EXECUTABLE));
+    QVERIFY(!executable.isEmpty());
 
     const QString stored =
         platform::GetPrivateProfileString(QStringLiteral("Language"), QStringLiteral("CurrentLanguage"),

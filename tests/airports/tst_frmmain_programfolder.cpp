@@ -17,12 +17,11 @@ class TestFrmMainProgramFolder : public QObject {
   private slots:
     void cleanup();
 
-    void names_data();
-    void languagesAirportsAndRecordsAreFound_data() { names_data(); }
+    void languagesAirportsAndRecordsAreFound_data() { addOddProgramFolderNames(); }
     void languagesAirportsAndRecordsAreFound();
-    void newAirportIsSaved_data() { names_data(); }
+    void newAirportIsSaved_data() { addOddProgramFolderNames(); }
     void newAirportIsSaved();
-    void notesAreReadAndWritten_data() { names_data(); }
+    void notesAreReadAndWritten_data() { addOddProgramFolderNames(); }
     void notesAreReadAndWritten();
 
   private:
@@ -39,14 +38,6 @@ void TestFrmMainProgramFolder::cleanup() {
     gCodiceICAO.clear();
     QCOMPARE(unexpected, 0);
     QCOMPARE(pending, 0);
-}
-
-void TestFrmMainProgramFolder::names_data() {
-    QTest::addColumn<QString>("name");
-    QTest::newRow("backslash") << "odd\\dir";
-    QTest::newRow("trailing backslash") << "odd\\";
-    QTest::newRow("asterisk") << "odd*dir";
-    QTest::newRow("question mark") << "odd?dir";
 }
 
 void TestFrmMainProgramFolder::languagesAirportsAndRecordsAreFound() {

@@ -3,7 +3,6 @@
 // stored language, not the message that no language file is there.
 
 #include <QDir>
-#include <QFile>
 #include <QProcess>
 #include <QTest>
 
@@ -16,7 +15,7 @@ class TestProgramFolderDesktop : public QObject {
   private slots:
     void initTestCase();
     void cleanupTestCase();
-    void startsTranslated_data();
+    void startsTranslated_data() { addOddProgramFolderNames(); }
     void startsTranslated();
 
   private:
@@ -35,23 +34,13 @@ void TestProgramFolderDesktop::cleanupTestCase() {
     m_x.stop();
 }
 
-void TestProgramFolderDesktop::startsTranslated_data() {
-    QTest::addColumn<QString>("name");
-    QTest::newRow("backslash") << "odd\\dir";
-    QTest::newRow("trailing backslash") << "odd\\";
-    QTest::newRow("asterisk and question mark") << "odd*dir?";
-}
-
 void TestProgramFolderDesktop::startsTranslated() {
     QFETCH(QString, name);
     ProgramFolder folder(name);
-    const QDir data(QStringLiteral(VELTRANO_DATA_DIR));
-    for (const QString& entry : data.entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
-        folder.copyFromData(entry);
-    const QString executable = folder.file(QStringLiteral("veltrano"));
-    QVERIFY(QFile::copy(QStringLiteral(VELTRANO_EXECUTABLE), executable));
-    QVERIFY(QFile::setPermissions(executable, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QString executable = folder.installProgram(QStringLiteral(VELTRANO_EXECUTABLE));
+    QVERIFY(!executable.isEmpty());
     // Read from the sample data, not through the folder under test.
+    const QDir data(QStringLiteral(VELTRANO_DATA_DIR));
     const QString stored =
         platform::GetPrivateProfileString(QStringLiteral("Language"), QStringLiteral("CurrentLanguage"),
                                           data.filePath(QStringLiteral("LangSetting.ini")));

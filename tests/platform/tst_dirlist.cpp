@@ -237,12 +237,7 @@ void TstDirList::missingFolderGivesNothing() {
 }
 
 void TstDirList::listsInAnOddlyNamedProgramFolder_data() {
-    QTest::addColumn<QString>("name");
-    QTest::newRow("backslash") << "odd\\dir";
-    QTest::newRow("trailing backslash") << "odd\\";
-    QTest::newRow("asterisk") << "odd*dir";
-    QTest::newRow("question mark") << "odd?dir";
-    QTest::newRow("brackets and a blank") << "[odd] dir";
+    addOddProgramFolderNames();
 }
 
 // The program folder is taken as the system reports it: its own backslashes separate nothing, and its

@@ -105,11 +105,7 @@ void TstPaths::folderTwinsResolveToTheNameAsWritten() {
 }
 
 void TstPaths::programFolderIsTakenAsItIs_data() {
-    QTest::addColumn<QString>("name");
-    QTest::newRow("backslash") << "odd\\dir";
-    QTest::newRow("two backslashes") << "odd\\\\dir";
-    QTest::newRow("trailing backslash") << "odd\\";
-    QTest::newRow("asterisk and question mark") << "odd*dir?";
+    addOddProgramFolderNames();
 }
 
 // Only the part below the program folder is written with Windows separators and matched without regard

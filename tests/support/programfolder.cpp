@@ -50,3 +50,24 @@ void ProgramFolder::copyFromData(const QString& relative) const {
         QFile::copy(from, to);
     }
 }
+
+QString ProgramFolder::installProgram(const QString& executable) const {
+    const QDir data(QStringLiteral(VELTRANO_DATA_DIR));
+    for (const QString& entry : data.entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) copyFromData(entry);
+    // The program folder is the executable's folder.
+    const QString copy = file(QFileInfo(executable).fileName());
+    if (!QFile::copy(executable, copy) ||
+        !QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+        return QString();
+    return copy;
+}
+
+void addOddProgramFolderNames() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("backslash") << QStringLiteral("odd\\dir");
+    QTest::newRow("two backslashes") << QStringLiteral("odd\\\\dir");
+    QTest::newRow("trailing backslash") << QStringLiteral("odd\\");
+    QTest::newRow("asterisk") << QStringLiteral("odd*dir");
+    QTest::newRow("question mark") << QStringLiteral("odd?dir");
+    QTest::newRow("brackets and a blank") << QStringLiteral("[odd] dir");
+}

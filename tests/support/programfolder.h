@@ -21,9 +21,17 @@ public:
     QByteArray read(const QString& relative) const;
     // Copies a file or folder tree from the sample program folder in data/.
     void copyFromData(const QString& relative) const;
+    // Lays the program out as an installation does: the whole sample program folder and the executable,
+    // copied in. The copy's path, or empty when it could not be made.
+    QString installProgram(const QString& executable) const;
 
 private:
     QTemporaryDir m_dir;
     QString m_path;
     QString m_previous;
 };
+
+// For a data function: the column "name" and one row per program folder name that holds a character that
+// paths or patterns give a meaning to elsewhere: backslashes (inside the name and at its end), the
+// wildcards, brackets and a blank.
+void addOddProgramFolderNames();
