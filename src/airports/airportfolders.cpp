@@ -15,7 +15,8 @@ QString databaseFolder() {
     return platform::programFolder() + QStringLiteral("\\aeroporti\\");
 }
 
-// A presence test: the first name the listing returns, as stored, must be the expected name exactly.
+// A presence test: the name the listing returns, as stored, must be the expected name exactly. Beside
+// twins that differ from it only in letter case, the expected name is the one returned.
 bool listedAs(const QString& path, const QString& expectedName) {
     return platform::Dir(path, platform::ListFiles) == expectedName;
 }

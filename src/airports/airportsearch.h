@@ -12,8 +12,9 @@ namespace airports {
 // "*" and "?" of the text take part in the match as typed.
 QString airportSearchPattern(const QString& typed);
 
-// Empties the list and fills it with the entries that match the typed text. A text holding a path
-// separator would reach outside the database folder and lists nothing.
+// Empties the list and fills it with the entries that match the typed text. A text with separators
+// lists inside a sub-folder of the database ("LIRF\" lists that airport's entries, "[..]" first); one
+// that would reach outside the database folder lists nothing.
 void ListAirports(QListWidget* list, const QString& typed);
 
 }  // namespace airports

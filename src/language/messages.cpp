@@ -5,10 +5,7 @@
 QString gLanguage;
 
 QString languageFilePath() {
-    const QString folder = platform::programFolder();
-    const bool endsWithSeparator = folder.endsWith(QLatin1Char('\\')) || folder.endsWith(QLatin1Char('/'));
-    return folder + (endsWithSeparator ? QString() : QStringLiteral("\\")) + gLanguage +
-           QStringLiteral(".lng");
+    return platform::joinPath(platform::programFolder(), gLanguage + QStringLiteral(".lng"));
 }
 
 // Always one separator more, so a drive root gives a doubled one, which the file functions accept.

@@ -142,8 +142,10 @@ class Matches {
                   [this](const Entry& a, const Entry& b) { return before(a, b); });
     }
 
-    // The first entry in that order without sorting them all; nullptr when there is none.
-    const QString* first() const {
+    // The entry named exactly so when there is one, else the first in that order, without sorting them
+    // all; nullptr when there is none.
+    const QString* find(const QString& exactName) const {
+        if (const qsizetype exact = m_names.indexOf(exactName); exact >= 0) return &m_names.at(exact);
         const auto it = std::min_element(m_entries.begin(), m_entries.end(),
                                          [this](const Entry& a, const Entry& b) { return before(a, b); });
         return it == m_entries.end() ? nullptr : &m_names.at(it->name);
@@ -183,10 +185,7 @@ class Matches {
 
 // The folder a pattern path names (resolved) and its last component, the pattern.
 std::pair<QString, QString> splitPatternPath(const QString& windowsPatternPath) {
-    qsizetype cut = windowsPatternPath.size();
-    while (cut > 0 && windowsPatternPath.at(cut - 1) != QLatin1Char('\\') &&
-           windowsPatternPath.at(cut - 1) != QLatin1Char('/'))
-        --cut;
+    const qsizetype cut = lastSeparator(windowsPatternPath) + 1;
     const QString folder = cut > 0 ? resolvePath(windowsPatternPath.first(cut)) : QStringLiteral(".");
     return {folder, windowsPatternPath.sliced(cut)};
 }
@@ -224,8 +223,10 @@ QStringList listByPattern(const QString& windowsPatternPath, ListKind kinds) {
 
 QString Dir(const QString& windowsPatternPath, ListKind kinds) {
     const Matches matches = collect(windowsPatternPath, kinds);
-    const QString* first = matches.first();
-    return first ? *first : QString();
+    // On a file system that tells letter case apart a folder can hold "LIRF.txt" beside "LIRF.TXT": the
+    // name written in the path is the one the caller means.
+    const QString* found = matches.find(windowsPatternPath.sliced(lastSeparator(windowsPatternPath) + 1));
+    return found ? *found : QString();
 }
 
 QStringList listBoxDirectoryEntries(const QString& windowsPatternPath) {

@@ -22,7 +22,8 @@ enum ListKind { ListFiles = 1, ListFolders = 2, ListFilesAndFolders = 3 };
 QStringList listByPattern(const QString& windowsPatternPath, ListKind kinds = ListFiles);
 
 // The name as stored of the first entry that matches the path, or empty; the presence tests compare it
-// with the expected name, letter case included.
+// with the expected name, letter case included. An entry named exactly as the path's last component
+// comes before every other: beside "LIRF.TXT" the name "LIRF.txt" is found as itself.
 QString Dir(const QString& windowsPatternPath, ListKind kinds = ListFiles);
 
 // The list-box directory fill: appends matching folders as "[name]" (and "[..]" first, when ".." matches

@@ -16,10 +16,6 @@ QString& programFolderOverride() {
     return folder;
 }
 
-bool isSeparator(QChar c) {
-    return c == QLatin1Char('\\') || c == QLatin1Char('/');
-}
-
 // The name as stored in folder (ending with '/') that equals name without regard to case: the exact
 // name when it exists, else the first of its case variants in code-unit order; empty when there is none.
 QString storedName(const QString& folder, const QString& name) {
@@ -42,46 +38,68 @@ QString programFolder() {
 
 void setProgramFolder(const QString& folder) {
     QString f = folder;
-    while (f.size() > 1 && isSeparator(f.back())) f.chop(1);
+    while (f.size() > 1 && f.back() == QLatin1Char('/')) f.chop(1);
     programFolderOverride() = f;
 }
 
 namespace {
 
-// The path with slashes for separators and doubled separators folded, as the resolver would write it.
-QString slashedPath(const QString& windowsPath) {
-    QString path;
-    path.reserve(windowsPath.size());
-    for (QChar c : windowsPath) {
-        if (isSeparator(c)) {
+// The length of the program folder at the start of a path formed from it ("<program>\aeroporti"), or 0
+// when the path does not start with the program folder followed by a separator or the end.
+qsizetype programFolderPrefix(const QString& windowsPath) {
+    const QString folder = programFolder();
+    if (folder.isEmpty() || !windowsPath.startsWith(folder)) return 0;
+    const qsizetype length = folder.size();
+    if (length == windowsPath.size() || folder.back() == QLatin1Char('/') ||
+        isPathSeparator(windowsPath.at(length)))
+        return length;
+    return 0;
+}
+
+// Appends the written part of a path with slashes for separators, doubled separators folded.
+void appendSlashed(QString& path, QStringView windowsPart) {
+    for (QChar c : windowsPart) {
+        if (isPathSeparator(c)) {
             if (!path.endsWith(QLatin1Char('/'))) path += QLatin1Char('/');
         } else {
             path += c;
         }
     }
-    return path;
 }
 
 }  // namespace
 
+qsizetype lastSeparator(const QString& windowsPath) {
+    const qsizetype prefix = programFolderPrefix(windowsPath);
+    for (qsizetype i = windowsPath.size() - 1; i >= prefix; --i)
+        if (isPathSeparator(windowsPath.at(i))) return i;
+    return prefix > 0 ? windowsPath.lastIndexOf(QLatin1Char('/'), prefix - 1) : -1;
+}
+
 QString resolvePath(const QString& windowsPath) {
+    const qsizetype prefix = programFolderPrefix(windowsPath);
+    const QStringView written = QStringView(windowsPath).sliced(prefix);
+
     // Most paths are written as stored: one look settles them without reading any folder.
-    const QString direct = slashedPath(windowsPath);
+    QString direct;
+    direct.reserve(windowsPath.size());
+    direct += QStringView(windowsPath).first(prefix);
+    appendSlashed(direct, written);
     if (!direct.isEmpty() && QFileInfo::exists(direct)) return direct;
 
-    QString resolved;
+    QString resolved = windowsPath.first(prefix);
     qsizetype i = 0;
-    if (!windowsPath.isEmpty() && isSeparator(windowsPath.front())) {
+    if (resolved.isEmpty() && !written.isEmpty() && isPathSeparator(written.front())) {
         resolved = QStringLiteral("/");
         i = 1;
     }
     bool existing = true;  // once a component is missing, nothing below it can exist
     bool endsWithSeparator = false;
-    while (i < windowsPath.size()) {
+    while (i < written.size()) {
         qsizetype end = i;
-        while (end < windowsPath.size() && !isSeparator(windowsPath.at(end))) ++end;
-        endsWithSeparator = end < windowsPath.size();
-        const QString component = windowsPath.mid(i, end - i);
+        while (end < written.size() && !isPathSeparator(written.at(end))) ++end;
+        endsWithSeparator = end < written.size();
+        const QString component = written.sliced(i, end - i).toString();
         i = end + 1;
         if (component.isEmpty()) continue;  // doubled separators name the same folder
         QString name = component;
@@ -103,7 +121,7 @@ QString resolvePath(const QString& windowsPath) {
 }
 
 QString joinPath(const QString& folder, const QString& name) {
-    if (folder.isEmpty() || isSeparator(folder.back())) return folder + name;
+    if (folder.isEmpty() || lastSeparator(folder) == folder.size() - 1) return folder + name;
     return folder + QLatin1Char('\\') + name;
 }
 

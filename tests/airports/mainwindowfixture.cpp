@@ -21,7 +21,7 @@ QByteArray languageFileWithNumberedMessages() {
 
 }  // namespace
 
-MainWindowFixture::MainWindowFixture() {
+MainWindowFixture::MainWindowFixture(const QString& programFolderName) : m_folder(programFolderName) {
     m_folder.write(QStringLiteral("LangSetting.ini"), "[Language]\r\nCurrentLanguage=English\r\n");
     m_folder.write(QStringLiteral("English.lng"), languageFileWithNumberedMessages());
     QDir(m_folder.path()).mkdir(QStringLiteral("aeroporti"));

@@ -15,7 +15,8 @@
 // boxes are answered by script, and the program's end is counted instead of happening.
 class MainWindowFixture {
   public:
-    MainWindowFixture();
+    // programFolderName: see ProgramFolder.
+    explicit MainWindowFixture(const QString& programFolderName = QString());
     ~MainWindowFixture();
     MainWindowFixture(const MainWindowFixture&) = delete;
     MainWindowFixture& operator=(const MainWindowFixture&) = delete;

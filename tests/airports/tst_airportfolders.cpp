@@ -123,6 +123,37 @@ class TestAirportFolders : public QObject {
         QCOMPARE(airports::isPicturePresent("XYZ", icao), present);
     }
 
+    // On a file system that tells letter case apart a folder can hold names that differ only in case. The
+    // name exactly as the tests form it is the one found; among the others the first listed is compared.
+    void presenceAmongCaseTwins_data() {
+        QTest::addColumn<QStringList>("stored");
+        QTest::addColumn<bool>("record");
+        QTest::addColumn<bool>("picture");
+        QTest::newRow("record beside its capital twin")
+            << QStringList{"Aeroporto/XYZ.txt", "Aeroporto/XYZ.TXT"} << true << false;
+        QTest::newRow("record twins, neither exact")
+            << QStringList{"Aeroporto/xyz.txt", "Aeroporto/XYZ.TXT"} << false << false;
+        QTest::newRow("picture beside its capital twin")
+            << QStringList{"Aeroporto/LIRF.gif", "Aeroporto/LIRF.GIF"} << false << true;
+        QTest::newRow("lower-case picture beside a capital twin")
+            << QStringList{"Aeroporto/lirf.gif", "Aeroporto/LIRF.GIF"} << false << true;
+        QTest::newRow("picture twins, neither accepted")
+            << QStringList{"Aeroporto/Lirf.gif", "Aeroporto/LIRF.GIF"} << false << false;
+        QTest::newRow("sub-folder twins, the one written holds the files")
+            << QStringList{"aeroporto/XYZ.txt", "aeroporto/LIRF.gif", "Aeroporto/other"} << true << true;
+        QTest::newRow("sub-folder twins, the other holds the files")
+            << QStringList{"Aeroporto/XYZ.txt", "Aeroporto/LIRF.gif", "aeroporto/other"} << false << false;
+    }
+    void presenceAmongCaseTwins() {
+        ProgramFolder folder;
+        QFETCH(QStringList, stored);
+        QFETCH(bool, record);
+        QFETCH(bool, picture);
+        for (const QString& file : stored) folder.write("aeroporti/XYZ/" + file, "\"x\"\r\n");
+        QCOMPARE(airports::isRecordPresent("XYZ"), record);
+        QCOMPARE(airports::isPicturePresent("XYZ", "LIRF"), picture);
+    }
+
     void createsTheFourSubFolders_data() {
         QTest::addColumn<QString>("database");
         QTest::newRow("aeroporti") << "aeroporti";

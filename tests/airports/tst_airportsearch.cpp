@@ -17,11 +17,15 @@ QStringList entries(const QListWidget& list) {
     return texts;
 }
 
-// A database folder with airports, one stored in lower case, a plain file and a hidden entry; an
-// airport-like folder and a file lie beside it in the program folder, where no listing may reach.
+// A database folder with airports, one stored in lower case and one with its sub-folders and text file,
+// a plain file and a hidden entry; an airport-like folder and a file lie beside it in the program folder,
+// where no listing may reach.
 void makeDatabase(const ProgramFolder& folder, const QString& database = QStringLiteral("aeroporti")) {
     for (const char* airport : {"LIRF", "LIRA", "lirq", "LIME", "EDDF", ".hidden"})
         QVERIFY(QDir().mkpath(folder.file(database + "/" + airport)));
+    for (const char* sub : {"Sid", "Star", "Approach", "Aeroporto"})
+        QVERIFY(QDir().mkpath(folder.file(database + "/LIRF/" + sub)));
+    folder.write(database + "/LIRF/LIRF_Agent.txt", "text");
     folder.write(database + "/LIRnotes.txt", "notes");
     folder.write(database + "/readme.txt", "readme");
     QVERIFY(QDir().mkpath(folder.file("LIRX")));
@@ -36,6 +40,8 @@ void type(QWidget* box, const QString& text) {
 
 const QStringList kEverything{"[..]",   "[EDDF]",       "[LIME]", "[LIRA]",
                               "[LIRF]", "LIRnotes.txt", "[lirq]", "readme.txt"};
+// The entries of the airport folder LIRF.
+const QStringList kInsideLirf{"[..]", "[Aeroporto]", "[Approach]", "LIRF_Agent.txt", "[Sid]", "[Star]"};
 
 // The main window shown on a database, with a language file so that it loads without a message.
 class MainWindowOnDatabase {
@@ -84,10 +90,25 @@ class TestAirportSearch : public QObject {
         QTest::newRow("question mark") << "LI?A" << QStringList{"[LIRA]"};
         QTest::newRow("trailing blank kept") << "LIR " << QStringList{};
         QTest::newRow("no match") << "XYZ" << QStringList{};
+        // A separator leads into a folder of the database, "/" as well as "\\".
+        QTest::newRow("into an airport folder") << "LIRF\\" << kInsideLirf;
+        QTest::newRow("into an airport folder, slash") << "LIRF/" << kInsideLirf;
+        QTest::newRow("folder in other case") << "lirf\\s" << QStringList{"[Sid]", "[Star]"};
+        QTest::newRow("parent entry inside") << "LIRF\\." << QStringList{"[..]"};
+        QTest::newRow("into a sub-folder") << "LIRF\\Sid\\" << QStringList{"[..]"};
+        QTest::newRow("back up, still inside")
+            << "LIRF\\..\\LIR" << QStringList{"[LIRA]", "[LIRF]", "LIRnotes.txt", "[lirq]"};
+        QTest::newRow("the database folder itself") << ".\\LIRF" << QStringList{"[LIRF]"};
+        QTest::newRow("into a missing folder") << "LIRZ\\" << QStringList{};
+        // Nothing outside the database folder is ever listed.
         QTest::newRow("parent folder, backslash") << "..\\LIR" << QStringList{};
         QTest::newRow("parent folder, slash") << "../" << QStringList{};
+        QTest::newRow("parent folder alone") << "..\\" << QStringList{};
+        QTest::newRow("out through an airport folder") << "LIRF\\..\\.." << QStringList{};
+        QTest::newRow("out and back") << "LIRF\\..\\..\\aeroporti\\" << QStringList{};
         QTest::newRow("a backslash alone") << "\\" << QStringList{};
-        QTest::newRow("a sub-folder") << "LIRF/" << QStringList{};
+        QTest::newRow("from the root") << "\\.." << QStringList{};
+        QTest::newRow("an absolute path") << "/tmp/" << QStringList{};
     }
     void listing() {
         ProgramFolder folder;
@@ -131,6 +152,12 @@ class TestAirportSearch : public QObject {
                                     << "L?R" << QStringList{"[LIRA]", "[LIRF]", "LIRnotes.txt", "[lirq]"};
         QTest::newRow("a way out of the database") << "../l"
                                                    << "../L" << QStringList{};
+        QTest::newRow("into an airport folder") << "lirf\\"
+                                                << "LIRF\\" << kInsideLirf;
+        QTest::newRow("into an airport folder, slash") << "lirf/s"
+                                                       << "LIRF/S" << QStringList{"[Sid]", "[Star]"};
+        QTest::newRow("out through an airport folder") << "lirf\\..\\.."
+                                                       << "LIRF\\..\\.." << QStringList{};
     }
     void typingInTheSearchBox() {
         MainWindowOnDatabase main;

@@ -2,7 +2,6 @@
 // main window from outside, as the desktop sees it.
 
 #include <QDir>
-#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>

@@ -48,6 +48,8 @@ class TestFrmMainOpen : public QObject {
     void missingPictureEndsProgram_data() { ways_data(); }
     void missingPictureEndsProgram();
     void undecodablePictureCountsAsMissing();
+    void caseTwinsOpenTheAirport_data();
+    void caseTwinsOpenTheAirport();
     void okOnCreationEntersNewAirportMode_data() { ways_data(); }
     void okOnCreationEntersNewAirportMode();
     void cancelOnCreationGoesBackToSearch_data() { ways_data(); }
@@ -79,9 +81,12 @@ void TestFrmMainOpen::init() {
 }
 
 void TestFrmMainOpen::cleanup() {
-    QCOMPARE(m_fx->boxes().unexpected(), 0);
-    QCOMPARE(m_fx->boxes().pending(), 0);
+    // The fixture goes first, so that a failure leaves no box handler behind for the next case.
+    const int unexpected = m_fx->boxes().unexpected();
+    const int pending = m_fx->boxes().pending();
     m_fx.reset();
+    QCOMPARE(unexpected, 0);
+    QCOMPARE(pending, 0);
 }
 
 void TestFrmMainOpen::ways_data() {
@@ -159,6 +164,33 @@ void TestFrmMainOpen::undecodablePictureCountsAsMissing() {
     QCOMPARE(m_fx->prompts(), QStringList{QStringLiteral("M0031")});
     QCOMPARE(m_fx->endProgramCalls(), 1);
     QVERIFY(!m_fx->form().isLoaded());
+}
+
+void TestFrmMainOpen::caseTwinsOpenTheAirport_data() {
+    QTest::addColumn<Way>("way");
+    QTest::addColumn<QString>("twin");
+    for (const auto& [name, way] : {std::pair{"list entry", Way::ListEntry}, std::pair{"CREA", Way::Crea}}) {
+        QTest::addRow("picture twin, %s", name) << way << QStringLiteral("LIRF.GIF");
+        QTest::addRow("record twin, %s", name) << way << QStringLiteral("LIRF.TXT");
+    }
+}
+
+// A folder that tells letter case apart can hold a twin beside the picture or the record; the twin sorts
+// first, yet the file named as the program names it is the one found.
+void TestFrmMainOpen::caseTwinsOpenTheAirport() {
+    QFETCH(Way, way);
+    QFETCH(QString, twin);
+    const QStringList values = sampleValues(QStringLiteral("LIRF"));
+    m_fx->writeRecord(QStringLiteral("LIRF"), values);
+    m_fx->writePicture(QStringLiteral("LIRF"), QStringLiteral("LIRF"));
+    m_fx->folder().write(QStringLiteral("aeroporti/LIRF/Aeroporto/") + twin, "\"TWIN\"\r\n");
+    open(way, QStringLiteral("LIRF"));
+
+    QCOMPARE(m_fx->prompts(), QStringList());
+    QCOMPARE(m_fx->endProgramCalls(), 0);
+    for (int i = 0; i < frmMain::kRecordBoxes; ++i) QCOMPARE(m_fx->box(i)->text(), values.at(i));
+    QVERIFY(m_fx->form().controlAs<platform::ImageControl>(QStringLiteral("imgAeroporto"))->hasPicture());
+    QVERIFY(!m_fx->widget(QStringLiteral("Frame3"))->isVisible());
 }
 
 void TestFrmMainOpen::okOnCreationEntersNewAirportMode() {

@@ -70,6 +70,7 @@ class TestFrmViewNotes : public QObject {
     void savedBytesByBox();
     void lowerCaseRouteFileIsNeverRead();
     void overLongNoteIsShownAndSavedWhole();
+    void noteBesideCaseTwinsIsRead();
     void starReadsAndWritesNothing();
     void approachChosenAfterSidSavesUnderSidName();
     void leadingBlankKeptInNotesNotInChart();
@@ -338,6 +339,21 @@ void TestFrmViewNotes::lowerCaseRouteFileIsNeverRead() {
     open("DEP2B");
     open("DEP1A");
     QCOMPARE(text("Text2"), QString());
+}
+
+// Twins that differ from a note's name only in letter case sort before it; the note is read all the same.
+void TestFrmViewNotes::noteBesideCaseTwinsIsRead() {
+    m_folder->write(kSid + "DEP1A.gif", kSmallGif);
+    m_folder->write(kSid + "ROTTA_DEP1A.TXT", "\"CAPITAL\"\r\n");
+    m_folder->write(kSid + "ROTTA_DEP1A.txt", "\"NOTE, SEE MAP\"\r\n");
+    m_folder->write(kSid + "ALTITUDINE_DEP1A.TXT", "\"CAPITAL\"\r\n");
+    m_folder->write(kSid + "ALTITUDINE_DEP1A.txt", "\"FL70\"\r\n");
+    showForm();
+    choose(0);
+    open("DEP1A");
+    QCOMPARE(text("Text2"), QStringLiteral("NOTE, SEE MAP"));
+    QCOMPARE(text("Text3"), QStringLiteral("FL70"));
+    QCOMPARE(text("Text1"), QString());
 }
 
 void TestFrmViewNotes::starReadsAndWritesNothing() {

@@ -148,6 +148,22 @@ class TestProcedureNotes : public QObject {
                  read ? std::optional<QString>("OLD") : std::nullopt);
     }
 
+    // Beside twins that differ from it only in letter case, the note file named exactly is the one read
+    // and written; the twins stay as they were.
+    void readsAndWritesTheExactNameAmongCaseTwins() {
+        ProgramFolder folder;
+        folder.write(kSid + "ROTTA_DEP1A.TXT", "\"CAPITAL\"\r\n");
+        folder.write(kSid + "ROTTA_DEP1A.txt", "\"EXACT\"\r\n");
+        folder.write(kSid + "rotta_DEP1A.txt", "\"LOWER\"\r\n");
+        QCOMPARE(charts::readProcedureNote(sidFolder(folder), charts::kRouteNote, "DEP1A"),
+                 std::optional<QString>("EXACT"));
+        QCOMPARE(charts::writeProcedureNote(sidFolder(folder), charts::kRouteNote, "DEP1A", "new"),
+                 NoteWrite::Written);
+        QCOMPARE(folder.read(kSid + "ROTTA_DEP1A.txt"), QByteArray("\"NEW\"\r\n"));
+        QCOMPARE(folder.read(kSid + "ROTTA_DEP1A.TXT"), QByteArray("\"CAPITAL\"\r\n"));
+        QCOMPARE(folder.read(kSid + "rotta_DEP1A.txt"), QByteArray("\"LOWER\"\r\n"));
+    }
+
     // The save finds the file whatever its letter case and keeps its name, so it stays unread.
     void writesIntoTheStoredName() {
         ProgramFolder folder;

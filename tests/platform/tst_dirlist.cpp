@@ -1,8 +1,11 @@
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QTest>
 
 #include "platform/dirlist.h"
+#include "platform/paths.h"
 #include "support/programfolder.h"
 
 using namespace platform;
@@ -19,7 +22,11 @@ class TstDirList : public QObject {
     void listBoxFill();
     void listBoxFillAppendsToTheList();
     void dirGivesTheStoredNameOfTheFirstMatch();
+    void dirPrefersTheNameAsWritten_data();
+    void dirPrefersTheNameAsWritten();
     void missingFolderGivesNothing();
+    void listsInAnOddlyNamedProgramFolder_data();
+    void listsInAnOddlyNamedProgramFolder();
 };
 
 void TstDirList::matchesDosPattern_data() {
@@ -189,6 +196,37 @@ void TstDirList::dirGivesTheStoredNameOfTheFirstMatch() {
     QCOMPARE(Dir(folder.path() + "\\aeroporti\\", ListFilesAndFolders), QString());  // no name, nothing named
 }
 
+void TstDirList::dirPrefersTheNameAsWritten_data() {
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<QString>("asked");
+    QTest::addColumn<QString>("found");
+    const QStringList twins{"DUPR.txt", "DUPR.TXT"};
+    QTest::newRow("the lower-case extension") << twins << "DUPR.txt"
+                                              << "DUPR.txt";
+    QTest::newRow("the capital extension") << twins << "DUPR.TXT"
+                                           << "DUPR.TXT";
+    QTest::newRow("neither: the first listed") << twins << "dupr.txt"
+                                               << "DUPR.TXT";
+    QTest::newRow("three spellings") << QStringList{"DUPP.GIF", "dupp.gif", "Dupp.gif"} << "dupp.gif"
+                                     << "dupp.gif";
+    QTest::newRow("folders") << QStringList{"Aeroporto/", "aeroporto/"} << "aeroporto"
+                             << "aeroporto";
+}
+
+void TstDirList::dirPrefersTheNameAsWritten() {
+    QFETCH(QStringList, stored);
+    QFETCH(QString, asked);
+    QFETCH(QString, found);
+    ProgramFolder folder;
+    for (const QString& name : stored) {
+        if (name.endsWith('/'))
+            QVERIFY(QDir().mkpath(folder.file("db/" + name)));
+        else
+            folder.write("db/" + name, "x");
+    }
+    QCOMPARE(Dir(folder.path() + "\\DB\\" + asked, ListFilesAndFolders), found);
+}
+
 void TstDirList::missingFolderGivesNothing() {
     ProgramFolder folder;
     folder.write("file", "x");
@@ -196,6 +234,35 @@ void TstDirList::missingFolderGivesNothing() {
     QVERIFY(listBoxDirectoryEntries(folder.path() + "\\file\\*.*").isEmpty());
     QVERIFY(listByPattern(folder.path() + "\\missing\\x\\*", ListFilesAndFolders).isEmpty());
     QCOMPARE(Dir(folder.path() + "\\missing\\x"), QString());
+}
+
+void TstDirList::listsInAnOddlyNamedProgramFolder_data() {
+    addOddProgramFolderNames();
+}
+
+// The program folder is taken as the system reports it: its own backslashes separate nothing, and its
+// wildcards match nothing. A folder that the name would give if its backslashes were separators holds
+// other files, which no listing may reach.
+void TstDirList::listsInAnOddlyNamedProgramFolder() {
+    QFETCH(QString, name);
+    ProgramFolder folder(name);
+    folder.write("English.lng", "x");
+    folder.write("Italiano.lng", "x");
+    QVERIFY(QDir().mkpath(folder.file("aeroporti/LIRF")));
+    if (name.contains('\\')) {
+        const QString decoy = QFileInfo(folder.path()).path() + '/' + QString(name).replace('\\', '/');
+        QVERIFY(QDir().mkpath(decoy + "/aeroporti/DECOY"));
+        QFile lng(decoy + "/Decoy.lng");
+        QVERIFY(lng.open(QIODevice::WriteOnly));
+    }
+
+    const QString program = programFolder();
+    QCOMPARE(program, folder.path());
+    QCOMPARE(listByPattern(program + "\\*.lng"), (QStringList{"English.lng", "Italiano.lng"}));
+    QCOMPARE(listBoxDirectoryEntries(program + "\\aeroporti\\*.*"), (QStringList{"[..]", "[LIRF]"}));
+    QCOMPARE(listBoxDirectoryEntries(program + "\\AEROPORTI\\lir*.*"), QStringList{"[LIRF]"});
+    QCOMPARE(Dir(program + "\\aeroporti\\lirf", ListFilesAndFolders), QString("LIRF"));
+    QCOMPARE(Dir(program + "\\English.lng"), QString("English.lng"));
 }
 
 QTEST_MAIN(TstDirList)

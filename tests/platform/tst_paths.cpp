@@ -15,6 +15,10 @@ class TstPaths : public QObject {
     void resolvesWithoutRegardToCase_data();
     void resolvesWithoutRegardToCase();
     void caseVariantsResolveToTheFirstInCodeUnitOrder();
+    void folderTwinsResolveToTheNameAsWritten_data();
+    void folderTwinsResolveToTheNameAsWritten();
+    void programFolderIsTakenAsItIs_data();
+    void programFolderIsTakenAsItIs();
     void joinPathAddsOneBackslash_data();
     void joinPathAddsOneBackslash();
     void mkDirCreatesOneLevel();
@@ -70,6 +74,65 @@ void TstPaths::caseVariantsResolveToTheFirstInCodeUnitOrder() {
     const QString db = folder.path() + "\\db\\";
     QCOMPARE(resolvePath(db + "lirf.txt"), folder.file("db/lirf.txt"));  // an exact match wins
     QCOMPARE(resolvePath(db + "liRF.txt"), folder.file("db/LIRF.TXT"));
+}
+
+void TstPaths::folderTwinsResolveToTheNameAsWritten_data() {
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("Sid") << "LIRF\\Sid\\DEP1A.gif"
+                         << "LIRF/Sid/DEP1A.gif";
+    QTest::newRow("SID") << "LIRF\\SID\\DEP1A.gif"
+                         << "LIRF/SID/DEP1A.gif";
+    QTest::newRow("neither: the first in code-unit order") << "LIRF\\sid\\DEP1A.gif"
+                                                           << "LIRF/SID/DEP1A.gif";
+    QTest::newRow("aeroporto") << "LIRF\\aeroporto\\LIRF.txt"
+                               << "LIRF/aeroporto/LIRF.txt";
+    QTest::newRow("Aeroporto") << "LIRF\\Aeroporto\\LIRF.txt"
+                               << "LIRF/Aeroporto/LIRF.txt";
+    QTest::newRow("a file missing from the folder written") << "LIRF\\aeroporto\\LIRF.gif"
+                                                            << "LIRF/aeroporto/LIRF.gif";
+}
+
+// Folders that differ only in case are each reached by their own name, whatever they hold.
+void TstPaths::folderTwinsResolveToTheNameAsWritten() {
+    QFETCH(QString, written);
+    QFETCH(QString, stored);
+    ProgramFolder folder;
+    for (const char* file : {"LIRF/Sid/DEP1A.gif", "LIRF/SID/DEP1A.gif", "LIRF/aeroporto/LIRF.txt",
+                             "LIRF/Aeroporto/LIRF.txt", "LIRF/Aeroporto/LIRF.gif"})
+        folder.write(file, "x");
+    QCOMPARE(resolvePath(folder.path() + "\\" + written), folder.file(stored));
+}
+
+void TstPaths::programFolderIsTakenAsItIs_data() {
+    addOddProgramFolderNames();
+}
+
+// Only the part below the program folder is written with Windows separators and matched without regard
+// to case; the folder itself is the one the system reports, even where a real folder would match the
+// name read with its backslashes as separators.
+void TstPaths::programFolderIsTakenAsItIs() {
+    QFETCH(QString, name);
+    ProgramFolder folder(name);
+    const QString program = programFolder();
+    QCOMPARE(program, folder.path());
+    folder.write("AEROPORTI/LIRF/Aeroporto/LIRF.txt", "x");
+    const QString parent = QFileInfo(program).path();  // the temporary folder that holds it
+    const QString decoy = QString(name).replace('\\', '/');
+    if (decoy != name) QVERIFY(QDir(parent).mkpath(decoy + "/aeroporti/LIRF/Aeroporto"));
+
+    QCOMPARE(resolvePath(program + "\\aeroporti\\lirf\\aeroporto\\LIRF.txt"),
+             program + "/AEROPORTI/LIRF/Aeroporto/LIRF.txt");
+    QCOMPARE(resolvePath(program + "\\aeroporti\\LIRF\\aeroporto\\new.txt"),
+             program + "/AEROPORTI/LIRF/Aeroporto/new.txt");
+    QCOMPARE(resolvePath(program + "\\LangSetting.ini"), program + "/LangSetting.ini");
+    QCOMPARE(resolvePath(program), program);
+    QCOMPARE(joinPath(program, "English.lng"), program + "\\English.lng");
+    QVERIFY(fileExists(program + "\\aeroporti\\LIRF\\aeroporto\\lirf.txt"));
+    QVERIFY(MkDir(program + "\\aeroporti\\NEW"));
+    QVERIFY(QFileInfo(folder.file("AEROPORTI/NEW")).isDir());
+    QCOMPARE(lastSeparator(program + "\\x"), program.size());
+    QCOMPARE(lastSeparator(program), QFileInfo(program).path().size());
 }
 
 void TstPaths::joinPathAddsOneBackslash_data() {

@@ -9,15 +9,17 @@
 #include "app/resources.h"
 #include "platform/paths.h"
 
-ProgramFolder::ProgramFolder() : m_previous(platform::programFolder()) {
+ProgramFolder::ProgramFolder(const QString& name)
+    : m_path(name.isEmpty() ? m_dir.path() : m_dir.filePath(name)), m_previous(platform::programFolder()) {
     initResources();
     QVERIFY2(m_dir.isValid(), "cannot create a temporary program folder");
-    platform::setProgramFolder(m_dir.path());
+    QVERIFY2(QDir().mkpath(m_path), qPrintable(m_path));
+    platform::setProgramFolder(m_path);
 }
 
 ProgramFolder::~ProgramFolder() { platform::setProgramFolder(m_previous); }
 
-QString ProgramFolder::file(const QString& relative) const { return m_dir.filePath(relative); }
+QString ProgramFolder::file(const QString& relative) const { return QDir(m_path).filePath(relative); }
 
 void ProgramFolder::write(const QString& relative, const QByteArray& bytes) const {
     const QString target = file(relative);
@@ -57,4 +59,14 @@ QString ProgramFolder::installProgram(const QString& executable) const {
         !QFile::setPermissions(installed, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
         return {};
     return installed;
+}
+
+void addOddProgramFolderNames() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("backslash") << QStringLiteral("odd\\dir");
+    QTest::newRow("two backslashes") << QStringLiteral("odd\\\\dir");
+    QTest::newRow("trailing backslash") << QStringLiteral("odd\\");
+    QTest::newRow("asterisk") << QStringLiteral("odd*dir");
+    QTest::newRow("question mark") << QStringLiteral("odd?dir");
+    QTest::newRow("brackets and a blank") << QStringLiteral("[odd] dir");
 }

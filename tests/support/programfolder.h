@@ -3,15 +3,17 @@
 #include <QString>
 #include <QTemporaryDir>
 
-// A fresh temporary program folder that the platform layer points at for the life of the object.
+// A fresh temporary program folder that the platform layer points at for the life of the object. Given a
+// name, the program folder is a folder of that name inside the temporary one, so that its own path can
+// hold any character a folder name may ("odd\dir").
 class ProgramFolder {
 public:
-    ProgramFolder();
+    explicit ProgramFolder(const QString& name = QString());
     ~ProgramFolder();
     ProgramFolder(const ProgramFolder&) = delete;
     ProgramFolder& operator=(const ProgramFolder&) = delete;
 
-    QString path() const { return m_dir.path(); }
+    QString path() const { return m_path; }
     // Absolute path of a file below the folder ("aeroporti/LIRF/Aeroporto/LIRF.txt").
     QString file(const QString& relative) const;
     // Writes bytes to a file below the folder, creating its folders.
@@ -26,5 +28,11 @@ public:
 
 private:
     QTemporaryDir m_dir;
+    QString m_path;
     QString m_previous;
 };
+
+// For a data function: the column "name" and one row per program folder name that holds a character that
+// paths or patterns give a meaning to elsewhere: backslashes (inside the name and at its end), the
+// wildcards, brackets and a blank.
+void addOddProgramFolderNames();

@@ -1,0 +1,83 @@
+// Starts the real program from a program folder whose own name holds a backslash or wildcards, under its
+// own X server, and looks from outside at the one window it shows: the main window with the caption of the
+// stored language, not the message that no language file is there.
+
+#include <QDir>
+#include <QProcess>
+#include <QTest>
+
+#include "platform/profile.h"
+#include "support/programfolder.h"
+#include "support/xvfbsession.h"
+
+class TestProgramFolderDesktop : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void startsTranslated_data() { addOddProgramFolderNames(); }
+    void startsTranslated();
+
+  private:
+    XvfbSession m_x;
+};
+
+void TestProgramFolderDesktop::initTestCase() {
+    const QString missing = XvfbSession::missingProgram(
+        {QStringLiteral("Xvfb"), QStringLiteral("xdotool"), QStringLiteral("xprop")});
+    if (!missing.isEmpty()) QSKIP(qPrintable(QStringLiteral("%1 is not installed").arg(missing)));
+    const QString failure = m_x.start();
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+}
+
+void TestProgramFolderDesktop::cleanupTestCase() {
+    m_x.stop();
+}
+
+void TestProgramFolderDesktop::startsTranslated() {
+    QFETCH(QString, name);
+    ProgramFolder folder(name);
+    const QString executable = folder.installProgram(QStringLiteral(VELTRANO_EXECUTABLE));
+    QVERIFY(!executable.isEmpty());
+    // Read from the sample data, not through the folder under test.
+    const QDir data(QStringLiteral(VELTRANO_DATA_DIR));
+    const QString stored =
+        platform::GetPrivateProfileString(QStringLiteral("Language"), QStringLiteral("CurrentLanguage"),
+                                          data.filePath(QStringLiteral("LangSetting.ini")));
+    const QString caption =
+        platform::GetPrivateProfileString(QStringLiteral("frmMain"), QStringLiteral("frmMain.Caption"),
+                                          data.filePath(stored + QStringLiteral(".lng")));
+    QVERIFY(!caption.isEmpty());
+
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), m_x.display());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    program.setProcessEnvironment(env);
+    program.setWorkingDirectory(QDir::tempPath());
+    program.start(executable, {});
+    QVERIFY(program.waitForStarted());
+
+    const QString ids =
+        m_x.run(QStringLiteral("xdotool"),
+                {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+                 QStringLiteral("--pid"), QString::number(program.processId())},
+                20000)
+            .value_or(QString());
+    const QStringList windows = ids.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(windows.size(), 1);
+    const QString title =
+        m_x.run(QStringLiteral("xprop"), {QStringLiteral("-id"), windows.first(), QStringLiteral("-notype"),
+                                          QStringLiteral("_NET_WM_NAME")})
+            .value_or(QString());
+    QCOMPARE(title.trimmed(), QStringLiteral("_NET_WM_NAME = \"%1\"").arg(caption));
+
+    program.terminate();
+    if (!program.waitForFinished(5000)) {
+        program.kill();
+        program.waitForFinished();
+    }
+}
+
+QTEST_GUILESS_MAIN(TestProgramFolderDesktop)
+#include "tst_programfolder_desktop.moc"
