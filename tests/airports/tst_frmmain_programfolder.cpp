@@ -85,8 +85,9 @@ void TestFrmMainProgramFolder::notesAreReadAndWritten() {
     const QString sid = airports::chartFolderPath(QStringLiteral("LIRF"), airports::kSidFolder);
     QCOMPARE(charts::readProcedureNote(sid, charts::kRouteNote, QStringLiteral("DEP1A")),
              std::optional<QString>(QStringLiteral("NOTE, SEE MAP")));
-    QCOMPARE(charts::writeProcedureNote(sid, charts::kAltitudeNote, QStringLiteral("DEP1A"),
-                                        QStringLiteral("FL70")),
+    QCOMPARE(charts::writeProcedureNotes(sid, QStringLiteral("DEP1A"),
+                                         {{charts::kAltitudeNote, QStringLiteral("FL70")}})
+                 .outcome,
              charts::NoteWrite::Written);
     QCOMPARE(m_fx->folder().read(QStringLiteral("aeroporti/LIRF/Sid/ALTITUDINE_DEP1A.txt")),
              QByteArray("\"FL70\"\r\n"));

@@ -157,8 +157,9 @@ class TestProcedureNotes : public QObject {
         folder.write(kSid + "rotta_DEP1A.txt", "\"LOWER\"\r\n");
         QCOMPARE(charts::readProcedureNote(sidFolder(folder), charts::kRouteNote, "DEP1A"),
                  std::optional<QString>("EXACT"));
-        QCOMPARE(charts::writeProcedureNote(sidFolder(folder), charts::kRouteNote, "DEP1A", "new"),
-                 NoteWrite::Written);
+        QCOMPARE(
+            charts::writeProcedureNotes(sidFolder(folder), "DEP1A", {{charts::kRouteNote, "new"}}).outcome,
+            NoteWrite::Written);
         QCOMPARE(folder.read(kSid + "ROTTA_DEP1A.txt"), QByteArray("\"NEW\"\r\n"));
         QCOMPARE(folder.read(kSid + "ROTTA_DEP1A.TXT"), QByteArray("\"CAPITAL\"\r\n"));
         QCOMPARE(folder.read(kSid + "rotta_DEP1A.txt"), QByteArray("\"LOWER\"\r\n"));
