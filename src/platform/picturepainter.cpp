@@ -1,5 +1,6 @@
 #include "platform/picturepainter.h"
 
+#include <QPaintEngine>
 #include <algorithm>
 
 namespace platform {
@@ -45,7 +46,9 @@ void PicturePainter::draw(QPainter& painter, const QRectF& target, const QRectF&
     // Qt's smoothing reads no pixel outside the whole pixels that the source rectangle touches.
     const QRect part = source.toAlignedRect().intersected(m_picture.rect());
     const double pixels = double(part.width()) * part.height();
-    if (m_picture.format() != QImage::Format_Indexed8 || part.isEmpty() ||
+    // Only a raster painter is sure to be done with the buffer's pixels when drawImage returns.
+    const bool raster = painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster;
+    if (m_picture.format() != QImage::Format_Indexed8 || !raster || part.isEmpty() ||
         pixels > kMostPixelsPerTarget * std::max(1.0, target.width() * target.height())) {
         painter.drawImage(target, m_picture, source);
         return;
