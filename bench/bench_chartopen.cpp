@@ -1,6 +1,8 @@
-// Times opening a 6000 x 8000 pixel chart in the chart browser, from the click on its list entry to the
-// first painted frame, against decoding the same GIF file alone with QImageReader; then the time and peak
-// memory of zoom steps at zoom level 0 and at zoom level 10.
+// Times opening a chart in the chart browser, from the click on its list entry to the first painted
+// frame, against decoding the same GIF file alone, with Qt's QImageReader and with the program's own
+// loader (giflib), for a 6000 x 8000 pixel scan and for an A4 page at 200 dpi (1654 x 2339 pixels);
+// the memory of an opening; then the time and memory of zoom steps at zoom level 0 and at zoom level 10
+// on the large chart.
 // Run by hand: bench_chartopen [repetitions]. Prints the best time of each measurement in milliseconds and
 // memory in MiB (VmRSS before a step, VmHWM during it, the peak reset before each step).
 #include <QApplication>
@@ -13,7 +15,6 @@
 #include <QTest>
 #include <QToolButton>
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -23,135 +24,38 @@
 #include "app/resources.h"
 #include "charts/chartpicture.h"
 #include "charts/frmView.h"
+#include "platform/gifpicture.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/system.h"
+#include "support/gifwriter.h"
 #include "timing.h"
 
 namespace {
 
-constexpr int kWidth = 6000;
-constexpr int kHeight = 8000;
-
-// A GIF with a 16-colour global table and one LZW-coded frame. Qt writes no GIF, so the bench codes its
-// own rather than depend on an outside tool.
-class GifWriter {
-  public:
-    static QByteArray encode(const std::vector<quint8>& pixels, int width, int height,
-                             const std::array<QRgb, 16>& colours) {
-        GifWriter w;
-        w.m_out.append("GIF89a");
-        w.word(width);
-        w.word(height);
-        w.m_out.append(char(0xF3));  // global table of 2^(3+1) colours, 8 bits per primary
-        w.m_out.append(char(0));
-        w.m_out.append(char(0));
-        for (const QRgb c : colours) {
-            w.m_out.append(char(qRed(c)));
-            w.m_out.append(char(qGreen(c)));
-            w.m_out.append(char(qBlue(c)));
-        }
-        w.m_out.append(char(0x2C));
-        w.word(0);
-        w.word(0);
-        w.word(width);
-        w.word(height);
-        w.m_out.append(char(0));
-        w.lzw(pixels);
-        w.m_out.append(char(0x3B));
-        return w.m_out;
-    }
-
-  private:
-    static constexpr int kMinCodeSize = 4;
-    static constexpr int kClear = 1 << kMinCodeSize;
-    static constexpr int kEnd = kClear + 1;
-
-    void word(int value) {
-        m_out.append(char(value & 0xFF));
-        m_out.append(char(value >> 8 & 0xFF));
-    }
-
-    void code(int code, int size) {
-        m_bits |= quint32(code) << m_bitCount;
-        m_bitCount += size;
-        while (m_bitCount >= 8) {
-            byte(char(m_bits & 0xFF));
-            m_bits >>= 8;
-            m_bitCount -= 8;
-        }
-    }
-
-    void byte(char b) {
-        m_block.append(b);
-        if (m_block.size() == 255) flushBlock();
-    }
-
-    void flushBlock() {
-        if (m_block.isEmpty()) return;
-        m_out.append(char(m_block.size()));
-        m_out.append(m_block);
-        m_block.clear();
-    }
-
-    void lzw(const std::vector<quint8>& pixels) {
-        m_out.append(char(kMinCodeSize));
-        // The code that extends a string's code by one colour; 0 where there is none yet.
-        std::vector<quint16> next(4096 * 16, 0);
-        int size = kMinCodeSize + 1;
-        int free = kEnd + 1;
-        code(kClear, size);
-        int current = pixels.front();
-        for (std::size_t i = 1; i < pixels.size(); ++i) {
-            const int p = pixels[i];
-            if (const int extended = next[current * 16 + p]) {
-                current = extended;
-                continue;
-            }
-            code(current, size);
-            if (free < 4096) {
-                if (free == 1 << size) ++size;
-                next[current * 16 + p] = quint16(free++);
-            } else {
-                code(kClear, size);
-                std::fill(next.begin(), next.end(), 0);
-                size = kMinCodeSize + 1;
-                free = kEnd + 1;
-            }
-            current = p;
-        }
-        code(current, size);
-        code(kEnd, size);
-        if (m_bitCount > 0) byte(char(m_bits & 0xFF));
-        flushBlock();
-        m_out.append(char(0));
-    }
-
-    QByteArray m_out;
-    QByteArray m_block;
-    quint32 m_bits = 0;
-    int m_bitCount = 0;
-};
-
 // Something like an approach chart: white paper, a light grid, range rings, routes and rows of
-// text-like marks.
-QByteArray drawChart() {
-    std::vector<quint8> pixels(std::size_t(kWidth) * kHeight, 0);
+// text-like marks, in 16 colours.
+QByteArray drawChart(QSize size) {
+    const int width = size.width();
+    const int height = size.height();
+    GifFrame frame;
+    frame.area = QRect(QPoint(0, 0), size);
+    frame.indices.assign(std::size_t(width) * height, 0);
     quint32 state = 12345;
-    for (int y = 0; y < kHeight; ++y) {
-        quint8* row = pixels.data() + std::size_t(y) * kWidth;
-        for (int x = 0; x < kWidth; ++x) {
-            const double r = std::hypot(x - kWidth / 2.0, y - kHeight / 2.0);
+    for (int y = 0; y < height; ++y) {
+        quint8* row = frame.indices.data() + std::size_t(y) * width;
+        for (int x = 0; x < width; ++x) {
+            const double r = std::hypot(x - width / 2.0, y - height / 2.0);
             if (std::fmod(r, 500.0) < 3)
                 row[x] = 2;
             else if (x % 250 == 0 || y % 250 == 0)
                 row[x] = 1;
-            else if (std::abs(x * 4 - y * 3) < 6 || std::abs(x * 4 + y * 3 - 24000) < 6)
+            else if (std::abs(x * 4 - y * 3) < 6 || std::abs(x * 4 + y * 3 - 4 * width) < 6)
                 row[x] = 3;
         }
         // Text: short runs of dark pixels in bands of 12 lines every 60.
         if (y % 60 < 12) {
-            for (int x = 40; x < kWidth - 40; x += 8) {
+            for (int x = 40; x < width - 40; x += 8) {
                 state = state * 1664525u + 1013904223u;
                 if (state >> 29 == 0)
                     x += 120;  // a gap between words
@@ -160,9 +64,12 @@ QByteArray drawChart() {
             }
         }
     }
-    const std::array<QRgb, 16> colours = {qRgb(255, 255, 255), qRgb(200, 200, 200), qRgb(0, 0, 0),
-                                          qRgb(0, 60, 200)};
-    return GifWriter::encode(pixels, kWidth, kHeight, colours);
+    GifPicture chart;
+    chart.screen = size;
+    chart.globalTable = {qRgb(255, 255, 255), qRgb(200, 200, 200), qRgb(0, 0, 0), qRgb(0, 60, 200)};
+    chart.globalTable.resize(16, qRgb(0, 0, 0));
+    chart.frames.push_back(std::move(frame));
+    return gifBytes(chart);
 }
 
 // A field of /proc/self/status in MiB.
@@ -215,19 +122,28 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     initResources();
     const int repetitions = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
+    // As the program sets it.
+    QImageReader::setAllocationLimit(256);
 
     QTemporaryDir program;
     platform::setProgramFolder(program.path());
-    QDir(program.path()).mkpath(QStringLiteral("aeroporti/BENCH/Sid"));
-    const QByteArray gif = drawChart();
-    const QStringList charts = {QStringLiteral("CHART1.gif"), QStringLiteral("CHART2.gif")};
-    for (const QString& name : charts) {
-        QFile file(program.filePath(QStringLiteral("aeroporti/BENCH/Sid/") + name));
-        if (!file.open(QIODevice::WriteOnly) || file.write(gif) != gif.size()) return 1;
+    const QString sid = QStringLiteral("aeroporti/BENCH/Sid/");
+    QDir(program.path()).mkpath(sid);
+    struct Chart {
+        const char* name;
+        QSize size;
+    };
+    const Chart charts[] = {{"SCAN", QSize(6000, 8000)}, {"A4PAGE", QSize(1654, 2339)}};
+    // Two copies of each chart, so that every opening is a new selection.
+    for (const Chart& chart : charts) {
+        const QByteArray gif = drawChart(chart.size);
+        for (const char* copy : {"1", "2"}) {
+            QFile file(program.filePath(sid + chart.name + copy + ".gif"));
+            if (!file.open(QIODevice::WriteOnly) || file.write(gif) != gif.size()) return 1;
+        }
+        std::printf("chart %s: %d x %d pixels, GIF of %lld bytes\n", chart.name, chart.size.width(),
+                    chart.size.height(), qlonglong(gif.size()));
     }
-    const QString chartPath = program.filePath(QStringLiteral("aeroporti/BENCH/Sid/CHART1.gif"));
-    std::printf("chart %d x %d pixels, GIF of %lld bytes; Qt image allocation limit %d MiB\n", kWidth,
-                kHeight, qlonglong(gif.size()), QImageReader::allocationLimit());
 
     int boxes = 0;
     platform::setMsgBoxHandler([&](const platform::MsgBoxCall&) {
@@ -246,54 +162,50 @@ int main(int argc, char* argv[]) {
     auto* zoomOut = form.controlAs<QToolButton>(QStringLiteral("Command2"));
     PaintCounter counter;
     picture->installEventFilter(&counter);
-    int row = 0;
-    // A click on the other chart's entry, so that every opening is a new selection.
-    const auto openNext = [&] {
-        row = 1 - row;
-        QListWidgetItem* item = list->item(row);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+    // A click on the entry of the chart's other copy.
+    int copy = 0;
+    const auto openNext = [&](const Chart& chart) {
+        copy = 1 - copy;
+        const QString name = QString::fromLatin1(chart.name) + QString::number(copy + 1);
+        QListWidgetItem* item = list->findItems(name, Qt::MatchExactly).value(0);
+        if (!item) std::printf("no list entry %s\n", qPrintable(name));
+        if (item)
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
     };
 
-    // At the default limit the decoded chart (32 bits a pixel) may be refused: the window says so.
-    boxes = 0;
-    openNext();
-    QCoreApplication::processEvents();
-    if (boxes > 0 || !picture->hasPicture()) {
-        std::printf(
-            "at the default limit the chart is refused with a message (%d box); the figures below "
-            "use a limit of 256 MiB\n",
-            boxes);
-        QImageReader::setAllocationLimit(256);
-    }
-
-    const double decode = bestOf(repetitions, [&] {
-        return millisecondsOf([&] {
-            QImageReader reader(chartPath);
-            const QImage image = reader.read();
-            if (image.isNull()) std::printf("decode failed: %s\n", qPrintable(reader.errorString()));
+    std::printf("%-12s %12s %14s %14s %10s %12s %12s %12s\n", "chart", "Qt decode", "giflib decode",
+                "List1 to paint", "open / Qt", "VmRSS MiB", "VmHWM MiB", "picture MiB");
+    for (const Chart& chart : charts) {
+        const QString path = program.filePath(sid + chart.name + "1.gif");
+        const double qt = bestMilliseconds(repetitions, [&] {
+            QImageReader reader(path);
+            if (reader.read().isNull())
+                std::printf("Qt decode failed: %s\n", qPrintable(reader.errorString()));
         });
-    });
-    double openRss = 0;
-    double openPeak = 0;
-    const double open = bestOf(repetitions, [&] {
-        openRss = statusMiB("VmRSS:");
-        resetPeak();
-        const double ms = untilPainted(counter, openNext);
-        openPeak = std::max(openPeak, statusMiB("VmHWM:"));
-        return ms;
-    });
-    std::printf("%-34s %10.1f ms\n%-34s %10.1f ms   ratio %.2f (picture format %d)\n",
-                "decode alone (QImageReader)", decode, "List1 click to first paint", open, open / decode,
-                int(picture->picture().format()));
-    std::printf("%-34s %10.1f MiB before, %.1f MiB at most during an opening (decoded chart %.1f MiB)\n",
-                "memory of an opening", openRss, openPeak,
-                double(picture->picture().sizeInBytes()) / (1 << 20));
+        const double gif = bestMilliseconds(repetitions, [&] {
+            if (platform::loadGifPicture(path).isNull()) std::printf("giflib decode failed\n");
+        });
+        double openRss = 0;
+        double openPeak = 0;
+        boxes = 0;
+        const double open = bestOf(repetitions, [&] {
+            openRss = statusMiB("VmRSS:");
+            resetPeak();
+            const double ms = untilPainted(counter, [&] { openNext(chart); });
+            openPeak = std::max(openPeak, statusMiB("VmHWM:"));
+            return ms;
+        });
+        if (boxes > 0) std::printf("%d message boxes while opening %s\n", boxes, chart.name);
+        std::printf("%-12s %9.1f ms %11.1f ms %11.1f ms %10.2f %12.1f %12.1f %12.1f\n", chart.name, qt, gif,
+                    open, open / qt, openRss, openPeak, double(picture->picture().sizeInBytes()) / (1 << 20));
+    }
+    std::printf("(picture format %d)\n", int(picture->picture().format()));
 
-    // A zoom step with its paint, measured from a freshly opened chart brought to the given level.
+    // A zoom step with its paint, measured from a freshly opened large chart brought to the given level.
     const auto step = [&](int level, QToolButton* button) {
         StepFigures figures;
         for (int i = 0; i < repetitions; ++i) {
-            untilPainted(counter, openNext);
+            untilPainted(counter, [&] { openNext(charts[0]); });
             for (int l = 0; l < level; ++l) zoomIn->click();
             QCoreApplication::processEvents();
             const double rss = statusMiB("VmRSS:");

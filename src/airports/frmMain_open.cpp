@@ -12,6 +12,7 @@
 #include "airports/frmMain.h"
 #include "app/Module1.h"
 #include "language/modLanguageSupport.h"
+#include "platform/gifpicture.h"
 #include "platform/imagecontrol.h"
 #include "platform/msgbox.h"
 #include "platform/system.h"
@@ -87,7 +88,7 @@ void frmMain::OpenAirport(const QString& code) {
     // A picture file that is there but cannot be decoded counts as missing.
     QImage picture;
     if (airports::isPicturePresent(code, gCodiceICAO))
-        picture = platform::loadPicture(airports::mainWindowPicturePath(code, gCodiceICAO));
+        picture = platform::loadGifPicture(airports::mainWindowPicturePath(code, gCodiceICAO));
     if (picture.isNull()) {
         m_Answer = qint16(MLSMsgBox(31, platform::vbInformation));
         Unload();

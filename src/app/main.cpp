@@ -16,8 +16,8 @@ int main(int argc, char* argv[]) {
     // its last window unloads or when it ends itself.
     QApplication::setQuitOnLastWindowClosed(false);
     initResources();
-    // Charts are decoded to 32 bits a pixel: 256 MiB lets a chart of some 67 megapixels (a 6000 x 8000
-    // scan needs 183 MiB) open, while a broken or hostile file still cannot claim unbounded memory.
+    // The limit counts 32 bits a pixel: 256 MiB lets a chart of some 67 megapixels (a 6000 x 8000 scan
+    // counts 183 MiB) open, while a broken or hostile file still cannot claim unbounded memory.
     QImageReader::setAllocationLimit(256);
     platform::setProgramFolder(QCoreApplication::applicationDirPath());
     frmMain::instance().Show();

@@ -12,7 +12,7 @@
 #include "charts/chartpicture.h"
 #include "charts/frmView.h"
 #include "language/modLanguageSupport.h"
-#include "platform/imagecontrol.h"
+#include "platform/gifpicture.h"
 #include "platform/mouseevents.h"
 #include "platform/msgbox.h"
 #include "platform/notifyicon.h"
@@ -104,7 +104,7 @@ void frmFS9::LoadChartPicture() {
     const QString path = gModoFS9 == 1 ? gCartellaProcedure + gFileProcedura
                                        : airports::compactWindowPicturePath(gAeroportoScelto, gCodiceICAO);
     // A picture that is missing, unreadable or too large is reported, and the view is left as it was.
-    if (!m_View.ShowPicture(platform::loadPicture(path))) MLSMsgBox(19, platform::vbExclamation);
+    if (!m_View.ShowPicture(platform::loadGifPicture(path))) MLSMsgBox(19, platform::vbExclamation);
 }
 
 void frmFS9::AddTrayIcon() {

@@ -11,7 +11,7 @@
 #include "charts/procedurenotes.h"
 #include "language/modLanguageSupport.h"
 #include "platform/filelistbox.h"
-#include "platform/imagecontrol.h"
+#include "platform/gifpicture.h"
 #include "platform/keyevents.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
@@ -75,7 +75,7 @@ void frmView::List1_Click() {
     gFileProcedura = charts::chartFileName(m_ProcedureName);
     // A chart that is missing, is no picture or is too large to decode leaves the view as it was; the notes
     // just read stay.
-    if (!m_View.ShowPicture(platform::loadPicture(platform::joinPath(folder, gFileProcedura))))
+    if (!m_View.ShowPicture(platform::loadGifPicture(platform::joinPath(folder, gFileProcedura))))
         MLSMsgBox(19, platform::vbExclamation);
 }
 

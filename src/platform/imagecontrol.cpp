@@ -1,11 +1,8 @@
 #include "platform/imagecontrol.h"
 
-#include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
-
-#include "platform/paths.h"
 
 namespace platform {
 
@@ -13,6 +10,7 @@ ImageControl::ImageControl(QWidget* parent) : QWidget(parent) {}
 
 void ImageControl::setPicture(const QImage& picture) {
     m_picture = picture;
+    m_painter.setPicture(picture);
     if (!m_stretch && !m_picture.isNull()) resize(m_picture.size());
     update();
 }
@@ -28,7 +26,7 @@ void ImageControl::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QRect exposed = event->rect().intersected(rect());
     if (!m_stretch) {
-        painter.drawImage(exposed.topLeft(), m_picture, exposed);
+        m_painter.draw(painter, QRectF(exposed), QRectF(exposed));
         return;
     }
     // Map the exposed part of the control back onto the picture and scale just that part.
@@ -36,7 +34,7 @@ void ImageControl::paintEvent(QPaintEvent* event) {
     const double sy = double(m_picture.height()) / height();
     const QRectF source(exposed.x() * sx, exposed.y() * sy, exposed.width() * sx, exposed.height() * sy);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    painter.drawImage(QRectF(exposed), m_picture, source);
+    m_painter.draw(painter, QRectF(exposed), source);
 }
 
 void ImageControl::mousePressEvent(QMouseEvent* event) {
@@ -45,12 +43,6 @@ void ImageControl::mousePressEvent(QMouseEvent* event) {
 
 void ImageControl::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();
-}
-
-QImage loadPicture(const QString& windowsPath) {
-    QImageReader reader(resolvePath(windowsPath));
-    reader.setDecideFormatFromContent(true);
-    return reader.read();
 }
 
 }  // namespace platform

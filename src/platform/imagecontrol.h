@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include "platform/picturepainter.h"
+
 // An image control: shows a picture, either at its natural size (the control takes the picture's size)
 // or stretched to the control. Stretched pictures are scaled while painting, and only the exposed part
 // is drawn, so enlarging the control never makes an enlarged copy of the picture.
@@ -32,11 +34,8 @@ protected:
 
 private:
     QImage m_picture;
+    PicturePainter m_painter;
     bool m_stretch = false;
 };
-
-// Decodes a picture file by its content; a null image when it is missing, not a picture or too large
-// for the image allocation limit.
-QImage loadPicture(const QString& windowsPath);
 
 }  // namespace platform

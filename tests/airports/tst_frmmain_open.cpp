@@ -12,6 +12,7 @@
 #include "language/modLanguageSupport.h"
 #include "mainwindowfixture.h"
 #include "platform/imagecontrol.h"
+#include "support/pictures.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ class TestFrmMainOpen : public QObject {
     void storedAirportIsShown();
     void missingPictureEndsProgram_data() { ways_data(); }
     void missingPictureEndsProgram();
+    void undecodablePictureCountsAsMissing_data();
     void undecodablePictureCountsAsMissing();
     void caseTwinsOpenTheAirport_data();
     void caseTwinsOpenTheAirport();
@@ -155,9 +157,17 @@ void TestFrmMainOpen::missingPictureEndsProgram() {
     QCOMPARE(gCodiceICAO, QStringLiteral("LIRF"));
 }
 
+void TestFrmMainOpen::undecodablePictureCountsAsMissing_data() {
+    QTest::addColumn<QByteArray>("picture");
+    QTest::newRow("not decodable") << QByteArray("GIF89a broken beyond repair");
+    QTest::newRow("cut off") << cutOffGifPicture(QSize(64, 48));
+}
+
+// Never part of a picture: the airport picture is shown whole or counts as missing.
 void TestFrmMainOpen::undecodablePictureCountsAsMissing() {
+    QFETCH(QByteArray, picture);
     m_fx->writeRecord(QStringLiteral("LIRF"), sampleValues(QStringLiteral("LIRF")));
-    m_fx->folder().write(QStringLiteral("aeroporti/LIRF/Aeroporto/LIRF.gif"), "GIF89a broken beyond repair");
+    m_fx->folder().write(QStringLiteral("aeroporti/LIRF/Aeroporto/LIRF.gif"), picture);
     m_fx->boxes().expect(platform::vbOK);
     open(Way::ListEntry, QStringLiteral("LIRF"));
 

@@ -127,8 +127,8 @@ void TestFrmFS9::init() {
     platform::setSystemTrayAvailability([] { return true; });
     gLanguage = QStringLiteral("Test");
     writeLanguage(kTip);
-    m_folder->write(QStringLiteral("aeroporti/LIRF/Sid/") + kChart, pngPicture(kChartSize));
-    m_folder->write(QStringLiteral("aeroporti/LIRF/Aeroporto/LIRF.gif"), pngPicture(kAirportSize));
+    m_folder->write(QStringLiteral("aeroporti/LIRF/Sid/") + kChart, gifPicture(kChartSize));
+    m_folder->write(QStringLiteral("aeroporti/LIRF/Aeroporto/LIRF.gif"), gifPicture(kAirportSize));
     gAeroportoScelto = kCode;
     gCodiceICAO = kCode;
     gCartellaProcedure = airports::chartFolderPath(kCode, airports::kSidFolder);
@@ -384,9 +384,11 @@ void TestFrmFS9::unreadablePictureIsReported_data() {
     QTest::newRow("chart missing") << false << QByteArray() << false << kCode;
     QTest::newRow("chart not a picture") << false << QByteArrayLiteral("GIF89a") << true << kCode;
     QTest::newRow("chart too large") << false << kHugeGif << true << kCode;
+    QTest::newRow("chart cut off") << false << cutOffGifPicture(kChartSize) << true << kCode;
     QTest::newRow("airport picture missing") << true << QByteArray() << false << kCode;
     QTest::newRow("airport picture not a picture") << true << QByteArrayLiteral("text") << true << kCode;
-    QTest::newRow("empty airport code") << true << pngPicture(kAirportSize) << true << QString();
+    QTest::newRow("airport picture cut off") << true << cutOffGifPicture(kAirportSize) << true << kCode;
+    QTest::newRow("empty airport code") << true << gifPicture(kAirportSize) << true << QString();
 }
 
 // The window reports the picture it cannot show and stays usable.

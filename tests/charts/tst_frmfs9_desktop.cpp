@@ -69,8 +69,8 @@ void TestFrmFS9Desktop::init() {
     m_folder = std::make_unique<ProgramFolder>();
     gLanguage = QStringLiteral("Test");
     m_folder->write(QStringLiteral("Test.lng"), "[Strings]\r\n0023=\"Veltrano charts\"\r\n");
-    m_folder->write(QStringLiteral("aeroporti/LIRF/Sid/LIRF_SID1.gif"), pngPicture(QSize(600, 800)));
-    m_folder->write(QStringLiteral("aeroporti/LIRF/Aeroporto/LIRF.gif"), pngPicture(QSize(200, 150)));
+    m_folder->write(QStringLiteral("aeroporti/LIRF/Sid/LIRF_SID1.gif"), gifPicture(QSize(600, 800)));
+    m_folder->write(QStringLiteral("aeroporti/LIRF/Aeroporto/LIRF.gif"), gifPicture(QSize(200, 150)));
     gAeroportoScelto = gCodiceICAO = QStringLiteral("LIRF");
     gCartellaProcedure = airports::chartFolderPath(gAeroportoScelto, airports::kSidFolder);
     gFileProcedura = QStringLiteral("LIRF_SID1.gif");

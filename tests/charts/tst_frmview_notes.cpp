@@ -19,6 +19,7 @@
 #include "platform/textfile.h"
 #include "support/fulldisk.h"
 #include "support/msgboxscript.h"
+#include "support/pictures.h"
 #include "support/programfolder.h"
 
 namespace {
@@ -466,6 +467,7 @@ void TestFrmViewNotes::brokenChartIsToldAndNotesStay_data() {
     QTest::newRow("missing") << QByteArray();
     QTest::newRow("not a picture") << QByteArray("this is a note, not a picture");
     QTest::newRow("beyond the allocation limit") << hugeGif();
+    QTest::newRow("cut off") << cutOffGifPicture(QSize(64, 48));
 }
 
 void TestFrmViewNotes::brokenChartIsToldAndNotesStay() {

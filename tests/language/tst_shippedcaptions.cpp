@@ -164,7 +164,7 @@ void TestShippedCaptions::init() {
     for (const char* file : {"English.lng", "Italiano.lng"}) m_folder->copyFromData(QLatin1String(file));
     // The compact window shows a chart and puts its icon in the notification area when it loads.
     const QString code = QStringLiteral("LIRF");
-    m_folder->write(QStringLiteral("aeroporti/LIRF/Sid/LIRF_SID1.gif"), pngPicture({300, 400}));
+    m_folder->write(QStringLiteral("aeroporti/LIRF/Sid/LIRF_SID1.gif"), gifPicture({300, 400}));
     gAeroportoScelto = code;
     gCodiceICAO = code;
     gCartellaProcedure = airports::chartFolderPath(code, airports::kSidFolder);

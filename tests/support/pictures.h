@@ -3,5 +3,8 @@
 #include <QByteArray>
 #include <QSize>
 
-// The bytes of a plain PNG picture of the given size, for tests that need a readable picture file.
-QByteArray pngPicture(QSize size);
+// The bytes of a plain GIF picture of the given size in four colours, for tests that need a readable
+// picture file.
+QByteArray gifPicture(QSize size);
+// The same picture's file ending in the middle of its image data, as an interrupted copy leaves it.
+QByteArray cutOffGifPicture(QSize size);
