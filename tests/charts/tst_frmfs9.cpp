@@ -196,8 +196,10 @@ void TestFrmFS9::loadShowsChartOnTopWithIcon() {
     QCOMPARE(platform::windowScaleMode(w), platform::ScalePixels);
     QCOMPARE(form().client()->size(), platform::twipsRect(0, 0, 5760, 6465).size());
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    QVERIFY(qAbs(w->x() - (screen.width() - w->width()) / 2) <= 1);
-    QVERIFY(qAbs(w->y() - (screen.height() - w->height()) / 2) <= 1);
+    // The whole window, its frame included, is centred.
+    const QRect frame = w->frameGeometry();
+    QVERIFY(qAbs(frame.x() - (screen.width() - frame.width()) / 2) <= 1);
+    QVERIFY(qAbs(frame.y() - (screen.height() - frame.height()) / 2) <= 1);
 
     QCOMPARE(gModoFS9, qint16(1));
     verifyStartState(kChartSize);
