@@ -283,12 +283,19 @@ std::optional<QRect> XvfbSession::shapeExtents(WId window) const {
                  match.captured(2).toInt());
 }
 
-QImage XvfbSession::screenshot() const {
+QImage XvfbSession::screenshot(const QRect& area) const {
     if (m_display.isEmpty()) return {};
-    const std::optional<QByteArray> png = capture({QStringLiteral("import"), QStringLiteral("-window"),
-                                                   QStringLiteral("root"), QStringLiteral("png:-")},
-                                                  {"DISPLAY=" + m_display.toLocal8Bit()}, 20000);
-    return png ? QImage::fromData(*png, "PNG").convertToFormat(QImage::Format_RGB32) : QImage();
+    QStringList arguments{QStringLiteral("import"), QStringLiteral("-window"), QStringLiteral("root")};
+    if (area.isValid())
+        arguments
+            << QStringLiteral("-crop")
+            << QStringLiteral("%1x%2+%3+%4").arg(area.width()).arg(area.height()).arg(area.x()).arg(area.y())
+            << QStringLiteral("+repage");
+    // An uncompressed picture: screenshots are taken again and again while a test waits for the screen.
+    arguments << QStringLiteral("ppm:-");
+    const std::optional<QByteArray> picture =
+        capture(arguments, {"DISPLAY=" + m_display.toLocal8Bit()}, 20000);
+    return picture ? QImage::fromData(*picture, "PPM").convertToFormat(QImage::Format_RGB32) : QImage();
 }
 
 bool XvfbSession::click(QPoint at, int button, int repeat) const {

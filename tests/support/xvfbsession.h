@@ -54,8 +54,8 @@ class XvfbSession {
     // The extents of the window's own shape, relative to the window; nullopt when it has none (it is a
     // rectangle) or on failure.
     std::optional<QRect> shapeExtents(WId window) const;
-    // The screen as the server shows it.
-    QImage screenshot() const;
+    // The screen, or a rectangle of it, as the server shows it.
+    QImage screenshot(const QRect& area = QRect()) const;
 
     // Real input: a mouse click (1 left, 3 right) at a screen point, repeated for a double click; the keys
     // named as xdotool names them ("Tab", "Return"); text typed key by key. False when xdotool failed.
