@@ -35,6 +35,7 @@ class TestCharacterWindowDesktop : public QObject {
 
   private slots:
     void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
     void onlyFigureAndBalloonCoverTheWindowBehind_data();
@@ -55,9 +56,6 @@ void TestCharacterWindowDesktop::initTestCase() {
     if (!m_failure.isEmpty()) QSKIP(qPrintable(m_failure));
     m_definition = platform::parseCharacterFile(kCharacter).character;
     QVERIFY(m_definition);
-}
-
-void TestCharacterWindowDesktop::init() {
     m_behind = std::make_unique<QWidget>();
     QPalette palette = m_behind->palette();
     palette.setColor(QPalette::Window, kBehind);
@@ -66,12 +64,18 @@ void TestCharacterWindowDesktop::init() {
     m_behind->setGeometry(100, 100, 900, 700);
     m_behind->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_behind.get()));
+}
+
+void TestCharacterWindowDesktop::cleanupTestCase() {
+    m_behind.reset();
+}
+
+void TestCharacterWindowDesktop::init() {
     m_character = std::make_unique<platform::CharacterWindow>(*m_definition);
 }
 
 void TestCharacterWindowDesktop::cleanup() {
     m_character.reset();
-    m_behind.reset();
 }
 
 QImage TestCharacterWindowDesktop::onScreen() {

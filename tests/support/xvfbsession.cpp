@@ -70,10 +70,6 @@ void terminate(pid_t& pid) {
     pid = -1;
 }
 
-bool running(pid_t pid) {
-    return pid > 0 && ::waitpid(pid, nullptr, WNOHANG) == 0;
-}
-
 // Reads the descriptor to its end; false when the time ran out first.
 bool readAll(int fd, QByteArray& out, const QElapsedTimer& clock, int timeoutMs) {
     pollfd watch{fd, POLLIN, 0};
@@ -181,16 +177,43 @@ QString XvfbSession::start(QSize screen) {
 }
 
 // A window manager marks the screen as its own with _NET_SUPPORTING_WM_CHECK once it holds the screen's
-// manager selection and redirects the root window's map requests; windows mapped before that would come up
-// without a frame, where the manager leaves them.
+// manager selection, but it may go on starting up for a while, and openbox drops the map requests that come
+// meanwhile: such a window never comes up. The desktop is ready once the manager has taken a window of its
+// own, a small probe window: one that comes too early is closed and another one is shown, until one is
+// managed.
 bool XvfbSession::waitForWindowManager() const {
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < kStartTimeoutMs && running(m_windowManager)) {
+    const auto running = [&] {
+        return clock.elapsed() < kStartTimeoutMs && ::waitpid(m_windowManager, nullptr, WNOHANG) == 0;
+    };
+    while (running()) {
         const std::optional<QString> check = run(
             QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
-        if (check && check->contains(QLatin1String("window id #"))) return true;
+        if (check && check->contains(QLatin1String("window id #"))) break;
         ::usleep(20 * 1000);
+    }
+    const QString probeName = QStringLiteral("veltrano-desktop-probe");
+    while (running()) {
+        pid_t probe = spawn({QStringLiteral("xmessage"), QStringLiteral("-name"), probeName,
+                             QStringLiteral("-geometry"), QStringLiteral("+0+0"), probeName},
+                            {"DISPLAY=" + m_display.toLocal8Bit()});
+        bool managed = false;
+        QElapsedTimer waited;
+        waited.start();
+        while (!managed && waited.elapsed() < 1000 && running()) {
+            ::usleep(20 * 1000);
+            const QString ids = run(QStringLiteral("xdotool"),
+                                    {QStringLiteral("search"), QStringLiteral("--classname"), probeName})
+                                    .value_or(QString());
+            for (const QString& id : ids.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+                managed = managed || run(QStringLiteral("xprop"),
+                                         {QStringLiteral("-id"), id, QStringLiteral("WM_STATE")})
+                                         .value_or(QString())
+                                         .contains(QLatin1String("window state: Normal"));
+        }
+        terminate(probe);
+        if (managed) return true;
     }
     return false;
 }
@@ -204,7 +227,8 @@ void XvfbSession::stop() {
 }
 
 QString XvfbSession::missingProgram() {
-    for (const char* program : {"Xvfb", "openbox", "trayer", "xdotool", "xprop", "xwininfo", "import"})
+    for (const char* program :
+         {"Xvfb", "openbox", "trayer", "xdotool", "xprop", "xwininfo", "xmessage", "import"})
         if (QStandardPaths::findExecutable(QLatin1String(program)).isEmpty()) return QLatin1String(program);
     return {};
 }

@@ -26,7 +26,7 @@ class XvfbSession {
     XvfbSession(const XvfbSession&) = delete;
     XvfbSession& operator=(const XvfbSession&) = delete;
 
-    // Starts the server, then the window manager, waiting until it manages the screen, then the tray
+    // Starts the server, then the window manager, waiting until it manages new windows, then the tray
     // panel; empty on success, else what went wrong. The panel takes the tray a moment later: tests of the
     // tray wait for it.
     QString start(QSize screen = QSize(1280, 1024));
