@@ -226,10 +226,13 @@ void XvfbSession::stop() {
     m_home.reset();
 }
 
-QString XvfbSession::missingProgram() {
-    for (const char* program :
-         {"Xvfb", "openbox", "trayer", "xdotool", "xprop", "xwininfo", "xmessage", "import"})
-        if (QStandardPaths::findExecutable(QLatin1String(program)).isEmpty()) return QLatin1String(program);
+QString XvfbSession::missingProgram(const QStringList& alsoNeeded) {
+    QStringList programs{QStringLiteral("Xvfb"),     QStringLiteral("openbox"), QStringLiteral("trayer"),
+                         QStringLiteral("xdotool"),  QStringLiteral("xprop"),   QStringLiteral("xwininfo"),
+                         QStringLiteral("xmessage"), QStringLiteral("import")};
+    programs += alsoNeeded;
+    for (const QString& program : programs)
+        if (QStandardPaths::findExecutable(program).isEmpty()) return program;
     return {};
 }
 

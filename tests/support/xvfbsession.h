@@ -34,9 +34,9 @@ class XvfbSession {
     // ":N", empty until started.
     QString display() const { return m_display; }
 
-    // The X clients the session and its checks use, for a test to skip when one is missing: the first that
-    // is not installed, or empty.
-    static QString missingProgram();
+    // The first program that is not installed, of those the session and its checks use and those the test
+    // also needs; empty when all are there. A test skips when one is missing.
+    static QString missingProgram(const QStringList& alsoNeeded = {});
 
     // Runs an X client against the display: its standard output; nullopt after a failure or a timeout.
     std::optional<QString> run(const QString& program, const QStringList& arguments,
