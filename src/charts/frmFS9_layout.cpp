@@ -57,10 +57,9 @@ QAction* menuItem(platform::Form& form, QMenu* menu, const QString& name, const 
     return form.addControl(item, name);
 }
 
+// A "-" item: a plain line, its caption kept apart from what the menu draws.
 void separator(platform::Form& form, QMenu* menu, const QString& name) {
-    QAction* line = menu->addSeparator();
-    line->setText(QStringLiteral("-"));
-    form.addControl(line, name);
+    form.addControl(menu->addSeparator(), name);
 }
 
 void buildMenus(platform::Form& form) {

@@ -16,6 +16,9 @@ namespace {
 constexpr const char* kIndexProperty = "vbIndex";
 constexpr const char* kTagProperty = "vbTag";
 constexpr const char* kScaleModeProperty = "vbScaleMode";
+// A separator's caption: a menu draws an action's text beside its line, so a separator keeps its caption
+// here and shows none. Its design caption is "-".
+constexpr const char* kSeparatorCaptionProperty = "vbSeparatorCaption";
 
 bool isGeometryName(const QString& name) {
     return name == QLatin1String("Left") || name == QLatin1String("Top") || name == QLatin1String("Width") ||
@@ -37,6 +40,9 @@ int readCaption(const QObject* control, QVariant& value) {
         value = l->text();
     } else if (auto* g = qobject_cast<const QGroupBox*>(control)) {
         value = g->title();
+    } else if (auto* a = qobject_cast<const QAction*>(control); a && a->isSeparator()) {
+        const QVariant caption = a->property(kSeparatorCaptionProperty);
+        value = caption.isValid() ? caption.toString() : QStringLiteral("-");
     } else if (auto* a = qobject_cast<const QAction*>(control)) {
         value = a->text();
     } else {
@@ -54,6 +60,8 @@ int writeCaption(QObject* control, const QString& text) {
         l->setText(text);
     } else if (auto* g = qobject_cast<QGroupBox*>(control)) {
         g->setTitle(text);
+    } else if (auto* a = qobject_cast<QAction*>(control); a && a->isSeparator()) {
+        a->setProperty(kSeparatorCaptionProperty, text);
     } else if (auto* a = qobject_cast<QAction*>(control)) {
         a->setText(text);
     } else {

@@ -7,7 +7,8 @@
 // Controls are Qt widgets and menu actions. Each carries its design name as objectName and, in a control
 // array, its Index. Properties are read and set by their design names ("Caption", "ToolTipText", "Tag",
 // "Left", "Top", "Width", "Height", "X1".."Y2", "Index"); a control that lacks one answers with the error
-// number the window library uses, so callers can skip it.
+// number the window library uses, so callers can skip it. A menu separator keeps its Caption ("-" by
+// design) without drawing it, so it stays a plain line whatever caption it is given.
 namespace platform {
 
 enum PropertyError : int {

@@ -32,6 +32,14 @@ public:
     }
     void detach() { m_form = nullptr; }
 
+    // Gives a hidden window a new state for its next showing. Qt on X11 would map the native window as it
+    // leaves the minimised state, while still taking the window for hidden: the state is the widget's own
+    // until the window is shown, and a new native window is made then, in that state.
+    void setStateWhileHidden(Qt::WindowStates state) {
+        overrideWindowState(state);
+        destroy();
+    }
+
 protected:
     bool event(QEvent* e) override {
         if (e->type() == QEvent::WindowActivate && m_form) m_form->windowActivated();
@@ -158,11 +166,14 @@ int Form::windowState() const {
 
 void Form::setWindowState(int state) {
     if (!m_window) return;
-    switch (state) {
-        case StateMinimized: m_window->setWindowState(Qt::WindowMinimized); break;
-        case StateMaximized: m_window->setWindowState(Qt::WindowMaximized); break;
-        default: m_window->setWindowState(Qt::WindowNoState); break;
-    }
+    Qt::WindowStates qtState = Qt::WindowNoState;
+    if (state == StateMinimized) qtState = Qt::WindowMinimized;
+    if (state == StateMaximized) qtState = Qt::WindowMaximized;
+    // A hidden window stays hidden, whatever its state.
+    if (m_window->isVisible())
+        m_window->setWindowState(qtState);
+    else if (m_window->windowState() != qtState)
+        m_window->setStateWhileHidden(qtState);
 }
 
 double Form::scaleWidth() const {

@@ -46,6 +46,7 @@ public:
         return qobject_cast<T*>(control(name, index));
     }
 
+    // The window state. A hidden window stays hidden: a new state is for its next showing.
     int windowState() const;
     void setWindowState(int state);
     // Inner size of the client area in the window's scale units.

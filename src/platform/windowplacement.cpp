@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/twips.h"
+#include "platform/windowframe.h"
 
 namespace platform {
 
@@ -17,11 +18,17 @@ void placeWindow(QWidget* window, double left, double top, double width, double 
 }
 
 void centreOnScreen(QWidget* window) {
-    const float width = float(window->frameGeometry().width() * twipsPerPixelX());
-    const float height = float(window->frameGeometry().height() * twipsPerPixelY());
+    // The window's Width and Height are its outer size: the frame and the title bar count, even before
+    // the window is shown.
+    const QMargins frame = windowFrameMargins(window);
+    const QSize outer = window->size().grownBy(frame);
+    const float width = float(outer.width() * twipsPerPixelX());
+    const float height = float(outer.height() * twipsPerPixelY());
     const float left = (float(screenWidthTwips()) - width) / 2;
     const float top = (float(screenHeightTwips()) - height) / 2;
-    window->move(twipsToPixelsX(left), twipsToPixelsY(top));
+    // The frame's corner goes there, the window itself inside the frame.
+    const QPoint inside(twipsToPixelsX(left) + frame.left(), twipsToPixelsY(top) + frame.top());
+    window->setGeometry(QRect(inside, window->size()));
 }
 
 }  // namespace platform

@@ -274,10 +274,12 @@ void TestFrmMain::windowAfterLoadIsFixedCentredAndInPixels() {
     QCOMPARE(form().client()->size(), QSize(687, 595));
     QCOMPARE(form().window()->minimumSize(), form().window()->maximumSize());
     QCOMPARE(form().window()->size(), QSize(687, 595));
-    // Centred on the screen in twips, then placed on the nearest whole pixel.
+    // The whole window, its frame included, centred on the screen in twips, then placed on the nearest
+    // whole pixel.
     const QRect screen = form().window()->screen()->geometry();
-    QCOMPARE(form().window()->pos(),
-             QPoint(qRound((screen.width() - 687) / 2.0), qRound((screen.height() - 595) / 2.0)));
+    const QRect frame = form().window()->frameGeometry();
+    QCOMPARE(frame.topLeft(), QPoint(qRound((screen.width() - frame.width()) / 2.0),
+                                     qRound((screen.height() - frame.height()) / 2.0)));
     QCOMPARE(platform::windowScaleMode(form().window()), platform::ScalePixels);
     QVERIFY(!form().window()->windowIcon().isNull());
 }

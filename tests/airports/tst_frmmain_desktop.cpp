@@ -1,9 +1,11 @@
-// Starts the real program on a copy of the sample program folder under its own X server and looks at the
-// main window from outside, as the desktop sees it.
+// Starts the real program on a copy of the sample program folder on a desktop of its own (X server, window
+// manager, tray) and looks at the main window from outside, as the desktop sees it.
 
+#include <QDebug>
 #include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
 
 #include "platform/paths.h"
@@ -27,9 +29,7 @@ class TestFrmMainDesktop : public QObject {
 };
 
 void TestFrmMainDesktop::initTestCase() {
-    const QString missing =
-        XvfbSession::missingProgram({QStringLiteral("Xvfb"), QStringLiteral("xdotool"),
-                                     QStringLiteral("xprop"), QStringLiteral("xwininfo")});
+    const QString missing = XvfbSession::missingProgram();
     if (!missing.isEmpty()) QSKIP(qPrintable(QStringLiteral("%1 is not installed").arg(missing)));
     const QString failure = m_x.start();
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
@@ -66,6 +66,13 @@ void TestFrmMainDesktop::mainWindowStartsTranslatedAndCentred() {
     program.setWorkingDirectory(QDir::tempPath());  // not the program folder: the program must find it itself
     program.start(executable, {});
     QVERIFY(program.waitForStarted());
+    const auto end = qScopeGuard([&program] {
+        program.terminate();
+        if (!program.waitForFinished(5000)) {
+            program.kill();
+            program.waitForFinished();
+        }
+    });
 
     const QString ids =
         runX(QStringLiteral("xdotool"),
@@ -74,33 +81,26 @@ void TestFrmMainDesktop::mainWindowStartsTranslatedAndCentred() {
              20000);
     const QStringList windows = ids.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(windows.size(), 1);  // the main window alone
+    const WId window = windows.first().toULongLong();
 
     const QString name = runX(
         QStringLiteral("xprop"),
         {QStringLiteral("-id"), windows.first(), QStringLiteral("-notype"), QStringLiteral("_NET_WM_NAME")});
     QCOMPARE(name.trimmed(), QStringLiteral("_NET_WM_NAME = \"%1\"").arg(expected));
 
-    // Its client area has the design size, and it is centred.
+    // Its client area has the design size.
     const QString info = runX(QStringLiteral("xwininfo"), {QStringLiteral("-id"), windows.first()});
     const auto size = QRegularExpression(QStringLiteral("Width: (\\d+)\\s+Height: (\\d+)")).match(info);
     QVERIFY2(size.hasMatch(), qPrintable(info));
     QCOMPARE(size.captured(1).toInt(), 687);
     QCOMPARE(size.captured(2).toInt(), 595);
-    // Centred on the 1280 x 1024 screen (no window manager, so no frame): (1280 - 687) / 2 and
-    // (1024 - 595) / 2, each half a pixel taken to the next whole pixel.
-    const auto corner =
-        QRegularExpression(
-            QStringLiteral("Absolute upper-left X:\\s+(-?\\d+)\\s+Absolute upper-left Y:\\s+(-?\\d+)"))
-            .match(info);
-    QVERIFY2(corner.hasMatch(), qPrintable(info));
-    QCOMPARE(corner.captured(1).toInt(), 297);
-    QCOMPARE(corner.captured(2).toInt(), 215);
 
-    program.terminate();
-    if (!program.waitForFinished(5000)) {
-        program.kill();
-        program.waitForFinished();
-    }
+    // The whole window, the window manager's frame and title bar included, is centred on the 1280 x 1024
+    // screen, to the pixel the twips land on.
+    QRect frame;
+    QTRY_VERIFY((frame = m_x.frameGeometry(window)).height() > 595);
+    QVERIFY2(qAbs(frame.left() - (1280 - frame.width()) / 2.0) <= 1, qPrintable(QDebug::toString(frame)));
+    QVERIFY2(qAbs(frame.top() - (1024 - frame.height()) / 2.0) <= 1, qPrintable(QDebug::toString(frame)));
 }
 
 QTEST_GUILESS_MAIN(TestFrmMainDesktop)

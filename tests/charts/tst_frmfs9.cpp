@@ -74,6 +74,8 @@ class TestFrmFS9 : public QObject {
     void designLayout_data();
     void designLayout();
     void languageFileSetsCaptions();
+    void menuSeparatorsArePlainLines_data();
+    void menuSeparatorsArePlainLines();
     void titleBarCloseIsRefusedProgramUnloadGoesThrough();
     void minimiseHidesIntoTrayAndRestoreReloads();
     void minimiseWithoutTrayStaysOnTaskBar();
@@ -196,8 +198,10 @@ void TestFrmFS9::loadShowsChartOnTopWithIcon() {
     QCOMPARE(platform::windowScaleMode(w), platform::ScalePixels);
     QCOMPARE(form().client()->size(), platform::twipsRect(0, 0, 5760, 6465).size());
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    QVERIFY(qAbs(w->x() - (screen.width() - w->width()) / 2) <= 1);
-    QVERIFY(qAbs(w->y() - (screen.height() - w->height()) / 2) <= 1);
+    // The whole window, its frame included, is centred.
+    const QRect frame = w->frameGeometry();
+    QVERIFY(qAbs(frame.x() - (screen.width() - frame.width()) / 2) <= 1);
+    QVERIFY(qAbs(frame.y() - (screen.height() - frame.height()) / 2) <= 1);
 
     QCOMPARE(gModoFS9, qint16(1));
     verifyStartState(kChartSize);
@@ -266,6 +270,44 @@ void TestFrmFS9::languageFileSetsCaptions() {
     QCOMPARE(item("mApps")->text(), QStringLiteral("&Applications"));
     QCOMPARE(item("mnuRipris")->text(), QStringLiteral("&Restore"));
     QCOMPARE(item("mnuAeroporto")->text(), QStringLiteral("&Aeroporto Scelto"));
+}
+
+void TestFrmFS9::menuSeparatorsArePlainLines_data() {
+    QTest::addColumn<QByteArray>("section");  // the language file's section of the window
+    QTest::addColumn<QString>("caption");     // what the separators' Caption reads
+    QTest::newRow("design") << QByteArray() << "-";
+    QTest::newRow("captions in the language file")
+        << QByteArray("mSpazio.Caption=\"-\"\r\nmSpazio2.Caption=\"-\"\r\n") << "-";
+    QTest::newRow("a text for a separator")
+        << QByteArray("mSpazio.Caption=\"Line\"\r\nmSpazio2.Caption=\"Line\"\r\n") << "Line";
+}
+
+// The "-" items are separators, drawn as a plain line with no label beside it, whatever a language file
+// gives as their caption.
+void TestFrmFS9::menuSeparatorsArePlainLines() {
+    QFETCH(QByteArray, section);
+    QFETCH(QString, caption);
+    writeLanguage(kTip, section);
+    showForm();
+    QMenu* menu = form().mApps();
+    menu->ensurePolished();
+    menu->adjustSize();
+    const QImage drawn = menu->grab().toImage();
+    QMenu plain;
+    plain.setFixedWidth(menu->width());
+    plain.addAction(QStringLiteral("&Aeroporto Scelto"));
+    QAction* line = plain.addSeparator();
+    plain.addAction(QStringLiteral("&Exit"));
+    plain.ensurePolished();
+    plain.adjustSize();
+    const QImage plainLine = plain.grab(plain.actionGeometry(line)).toImage();
+    for (const char* name : {"mSpazio", "mSpazio2"}) {
+        QAction* separator = item(name);
+        QVERIFY(separator->isSeparator());
+        QCOMPARE(platform::textProperty(separator, QStringLiteral("Caption")), caption);
+        const QRect row = menu->actionGeometry(separator);
+        QCOMPARE(drawn.copy(row), plainLine);
+    }
 }
 
 void TestFrmFS9::titleBarCloseIsRefusedProgramUnloadGoesThrough() {

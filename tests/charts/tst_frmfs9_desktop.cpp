@@ -1,11 +1,16 @@
-// The compact chart window on a real X desktop with a notification area: the icon shows in the tray and
-// answers clicks, and the window stays on top, also after the flag is set on a shown window.
+// The compact chart window on a desktop with a window manager and a notification area, seen as the X server
+// shows it: the icon shows in the tray and answers clicks, the window stays on top, also after the flag is
+// set on a shown window, hides in the tray and comes back only from the menu, and it is centred with its
+// frame.
 
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
+#include <QDebug>
 #include <QMainWindow>
 #include <QMenu>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QSystemTrayIcon>
 #include <QTest>
 #include <QWindow>
@@ -15,9 +20,9 @@
 #include "charts/frmFS9.h"
 #include "language/modLanguageSupport.h"
 #include "platform/windoworder.h"
+#include "support/desktoptest.h"
 #include "support/pictures.h"
 #include "support/programfolder.h"
-#include "support/xvfbsession.h"
 
 class TestFrmFS9Desktop : public QObject {
     Q_OBJECT
@@ -30,29 +35,28 @@ class TestFrmFS9Desktop : public QObject {
     void cleanup();
     void iconInTrayAndWindowOnTop();
     void iconClicksReachTheWindow();
+    void minimisedIntoTrayAndBack_data();
     void minimisedIntoTrayAndBack();
+    void centredWithItsFrame();
     void topmostFlagOnShownWindowShowsItAgain();
 
   private:
     frmFS9& form() { return frmFS9::instance(); }
     QSystemTrayIcon* trayIcon() { return form().window()->findChild<QSystemTrayIcon*>(); }
-    QString windowInfo(const QWidget* window) {
-        return m_x.run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), nativeId(window)})
-            .value_or(QString());
-    }
-    QString netWmState(const QWidget* window) {
-        return m_x
-            .run(QStringLiteral("xprop"),
-                 {QStringLiteral("-id"), nativeId(window), QStringLiteral("_NET_WM_STATE")})
-            .value_or(QString());
-    }
     // The X window now: Qt makes a new one when a shown window's flags change.
-    static QString nativeId(const QWidget* window) {
-        return QString::number(window->windowHandle()->winId());
+    static WId nativeId(const QWidget* window) { return window->windowHandle()->winId(); }
+    bool mapped(const QWidget* window) {
+        return m_x.mapState(nativeId(window)) == QLatin1String("IsViewable");
     }
-    bool mapped(const QWidget* window) { return windowInfo(window).contains(QLatin1String("IsViewable")); }
+    // What the screen shows of the window, whichever native window Qt has for it now.
+    QList<WId> shownWindows(const QWidget* window) {
+        return m_x.viewableWindowsTitled(window->windowTitle());
+    }
+    bool above(const QWidget* window) {
+        return m_x.netWmState(nativeId(window)).contains(QLatin1String("_NET_WM_STATE_ABOVE"));
+    }
     // Clicks a mouse button on the icon as the user does, through the X server.
-    void clickIcon(int button);
+    void clickIcon(int button, int repeat = 1);
     void showForm();
 
     XvfbSession& m_x;
@@ -68,7 +72,10 @@ void TestFrmFS9Desktop::initTestCase() {
 void TestFrmFS9Desktop::init() {
     m_folder = std::make_unique<ProgramFolder>();
     gLanguage = QStringLiteral("Test");
-    m_folder->write(QStringLiteral("Test.lng"), "[Strings]\r\n0023=\"Veltrano charts\"\r\n");
+    // The window's title tells it from the other windows on the screen.
+    m_folder->write(
+        QStringLiteral("Test.lng"),
+        "[frmFS9]\r\nfrmFS9.Caption=\"Veltrano compact\"\r\n[Strings]\r\n0023=\"Veltrano charts\"\r\n");
     m_folder->write(QStringLiteral("aeroporti/LIRF/Sid/LIRF_SID1.gif"), gifPicture(QSize(600, 800)));
     m_folder->write(QStringLiteral("aeroporti/LIRF/Aeroporto/LIRF.gif"), gifPicture(QSize(200, 150)));
     gAeroportoScelto = gCodiceICAO = QStringLiteral("LIRF");
@@ -91,11 +98,8 @@ void TestFrmFS9Desktop::showForm() {
     QTRY_VERIFY_WITH_TIMEOUT(!trayIcon()->geometry().isEmpty(), 10000);
 }
 
-void TestFrmFS9Desktop::clickIcon(int button) {
-    const QPoint centre = trayIcon()->geometry().center();
-    QVERIFY(m_x.run(QStringLiteral("xdotool"),
-                    {QStringLiteral("mousemove"), QString::number(centre.x()), QString::number(centre.y()),
-                     QStringLiteral("click"), QString::number(button)}));
+void TestFrmFS9Desktop::clickIcon(int button, int repeat) {
+    QVERIFY(m_x.click(trayIcon()->geometry().center(), button, repeat));
 }
 
 void TestFrmFS9Desktop::iconInTrayAndWindowOnTop() {
@@ -103,7 +107,7 @@ void TestFrmFS9Desktop::iconInTrayAndWindowOnTop() {
     QVERIFY(trayIcon()->isVisible());
     QCOMPARE(trayIcon()->toolTip(), QStringLiteral("Veltrano charts"));
     QVERIFY(form().window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    QVERIFY(netWmState(form().window()).contains(QLatin1String("_NET_WM_STATE_ABOVE")));
+    QVERIFY(above(form().window()));
     QVERIFY(mapped(form().window()));
 }
 
@@ -123,23 +127,63 @@ void TestFrmFS9Desktop::iconClicksReachTheWindow() {
     QVERIFY(mapped(form().window()));
 }
 
+void TestFrmFS9Desktop::minimisedIntoTrayAndBack_data() {
+    QTest::addColumn<int>("clicks");
+    QTest::newRow("left click") << 1;
+    QTest::newRow("left double click") << 2;
+}
+
 void TestFrmFS9Desktop::minimisedIntoTrayAndBack() {
+    QFETCH(int, clicks);
+    // Qt must not map the hidden window behind its own back.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("called on mapped window")));
     showForm();
-    form().window()->setWindowState(Qt::WindowMinimized);
-    QTRY_VERIFY(!mapped(form().window()));
+    QWidget* w = form().window();
+    QCOMPARE(w->windowTitle(), QStringLiteral("Veltrano compact"));
+    QTRY_COMPARE(shownWindows(w), QList<WId>{nativeId(w)});
+    const QRect placed = m_x.frameGeometry(nativeId(w));
+    w->setWindowState(Qt::WindowMinimized);
+    QTRY_VERIFY(shownWindows(w).isEmpty());
+    QVERIFY(!w->isVisible());
     QVERIFY(trayIcon()->isVisible());
-    // A left click does not bring the window back; the popup's "Ripristina" does.
-    clickIcon(1);
-    QTest::qWait(200);
-    QVERIFY(!form().window()->isVisible());
+    QVERIFY(form().menuItem("mnuRipris")->isEnabled());
+
+    // The icon's left button makes the state normal for the next showing, and shows nothing.
+    clickIcon(1, clicks);
+    QTRY_COMPARE(form().windowState(), int(platform::Form::StateNormal));
+    QTest::qWait(500);
+    QVERIFY(shownWindows(w).isEmpty());
+    QVERIFY(!w->isVisible());
+
+    // The popup's "Ripristina" does, in the normal state, on top and where the window was.
     clickIcon(3);
     QMenu* menu = form().mApps();
     QTRY_VERIFY_WITH_TIMEOUT(menu->isVisible(), 5000);
     QAction* restore = form().menuItem("mnuRipris");
     QVERIFY(restore->isEnabled());
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(restore).center());
-    QTRY_VERIFY(mapped(form().window()));
-    QVERIFY(netWmState(form().window()).contains(QLatin1String("_NET_WM_STATE_ABOVE")));
+    QTRY_VERIFY(mapped(w));
+    QCOMPARE(shownWindows(w), QList<WId>{nativeId(w)});
+    QTRY_VERIFY(above(w));
+    QVERIFY(!m_x.netWmState(nativeId(w)).contains(QLatin1String("_NET_WM_STATE_HIDDEN")));
+    QTRY_COMPARE(m_x.frameGeometry(nativeId(w)), placed);
+    QVERIFY(w->isVisible());
+    QCOMPARE(form().windowState(), int(platform::Form::StateNormal));
+    QVERIFY(!restore->isEnabled());
+}
+
+// The whole window, the frame and the title bar included, is centred on the screen.
+void TestFrmFS9Desktop::centredWithItsFrame() {
+    showForm();
+    QWidget* w = form().window();
+    QTRY_VERIFY(mapped(w));
+    const QRect screen = w->screen()->geometry();
+    QRect frame;
+    QTRY_VERIFY((frame = m_x.frameGeometry(nativeId(w))).height() > w->height());
+    QVERIFY2(qAbs(frame.left() - (screen.width() - frame.width()) / 2.0) <= 1,
+             qPrintable(QDebug::toString(frame)));
+    QVERIFY2(qAbs(frame.top() - (screen.height() - frame.height()) / 2.0) <= 1,
+             qPrintable(QDebug::toString(frame)));
 }
 
 void TestFrmFS9Desktop::topmostFlagOnShownWindowShowsItAgain() {
@@ -147,33 +191,13 @@ void TestFrmFS9Desktop::topmostFlagOnShownWindowShowsItAgain() {
     window.resize(200, 100);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QVERIFY(!netWmState(&window).contains(QLatin1String("_NET_WM_STATE_ABOVE")));
+    QVERIFY(!above(&window));
     platform::SetWindowTopmost(&window);
     QVERIFY(window.isVisible());
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTRY_VERIFY(mapped(&window));
-    QVERIFY(netWmState(&window).contains(QLatin1String("_NET_WM_STATE_ABOVE")));
+    QVERIFY(above(&window));
 }
 
-// The X server and its tray come first: the application connects to the display when it is made.
-int main(int argc, char* argv[]) {
-    XvfbSession x;
-    QString failure = XvfbSession::missingProgram({QStringLiteral("Xvfb"), QStringLiteral("trayer"),
-                                                   QStringLiteral("xdotool"), QStringLiteral("xprop"),
-                                                   QStringLiteral("xwininfo")});
-    if (!failure.isEmpty())
-        failure += QStringLiteral(" is not installed");
-    else
-        failure = x.start(true);
-    if (failure.isEmpty()) {
-        qputenv("DISPLAY", x.display().toLocal8Bit());
-        qputenv("QT_QPA_PLATFORM", "xcb");
-    } else {
-        qputenv("QT_QPA_PLATFORM", "offscreen");  // only to report the skip
-    }
-    QApplication app(argc, argv);
-    TestFrmFS9Desktop test(x, failure);
-    return QTest::qExec(&test, argc, argv);
-}
-
+VELTRANO_DESKTOP_TEST_MAIN(TestFrmFS9Desktop)
 #include "tst_frmfs9_desktop.moc"

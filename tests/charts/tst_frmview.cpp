@@ -312,8 +312,10 @@ void TestFrmView::windowIsFixedAndCentred() {
     QVERIFY(viewport.right() > form().client()->rect().right());
     QVERIFY(viewport.bottom() > form().client()->rect().bottom());
     const QRect screen = w->screen()->geometry();
-    QVERIFY(qAbs(w->x() - (screen.width() - w->width()) / 2) <= 1);
-    QVERIFY(qAbs(w->y() - (screen.height() - w->height()) / 2) <= 1);
+    // The whole window, its frame included, is centred.
+    const QRect frame = w->frameGeometry();
+    QVERIFY(qAbs(frame.x() - (screen.width() - frame.width()) / 2) <= 1);
+    QVERIFY(qAbs(frame.y() - (screen.height() - frame.height()) / 2) <= 1);
 }
 
 // The option buttons are one tab stop, as an exclusive group: Tab enters it, the arrow keys move inside.

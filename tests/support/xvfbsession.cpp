@@ -6,7 +6,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <QProcess>
+#include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <csignal>
 #include <vector>
@@ -17,9 +18,11 @@ namespace {
 
 constexpr int kStartTimeoutMs = 10000;
 
-// Starts a program found on PATH with its output thrown away and the environment plus the extra entries;
-// it inherits every descriptor made without close-on-exec. -1 when it could not be started.
-pid_t spawn(const QStringList& arguments, const std::vector<QByteArray>& extraEnvironment = {}) {
+// Starts a program found on PATH with the environment plus the extra entries; its standard output goes to
+// the descriptor given, else with its standard error to /dev/null. It inherits every descriptor made
+// without close-on-exec. -1 when it could not be started.
+pid_t spawn(const QStringList& arguments, const std::vector<QByteArray>& extraEnvironment = {},
+            int outputFd = -1) {
     std::vector<QByteArray> args;
     for (const QString& a : arguments) args.push_back(a.toLocal8Bit());
     std::vector<char*> argv;
@@ -41,7 +44,10 @@ pid_t spawn(const QStringList& arguments, const std::vector<QByteArray>& extraEn
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    if (outputFd >= 0)
+        posix_spawn_file_actions_adddup2(&actions, outputFd, STDOUT_FILENO);
+    else
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     pid_t pid = -1;
     const int failed = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
@@ -64,6 +70,40 @@ void terminate(pid_t& pid) {
     pid = -1;
 }
 
+// Reads the descriptor to its end; false when the time ran out first.
+bool readAll(int fd, QByteArray& out, const QElapsedTimer& clock, int timeoutMs) {
+    pollfd watch{fd, POLLIN, 0};
+    char buffer[65536];
+    for (;;) {
+        const int left = int(timeoutMs - clock.elapsed());
+        if (left <= 0 || ::poll(&watch, 1, left) <= 0) return false;
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n == 0) return true;
+        if (n < 0) return false;
+        out.append(buffer, n);
+    }
+}
+
+// Runs a program to its end: its standard output when it exits with 0 in time, else nullopt.
+std::optional<QByteArray> capture(const QStringList& arguments, const std::vector<QByteArray>& environment,
+                                  int timeoutMs) {
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC) != 0) return std::nullopt;
+    const pid_t pid = spawn(arguments, environment, fds[1]);
+    ::close(fds[1]);
+    QElapsedTimer clock;
+    clock.start();
+    QByteArray out;
+    const bool complete = pid > 0 && readAll(fds[0], out, clock, timeoutMs);
+    ::close(fds[0]);
+    if (pid <= 0) return std::nullopt;
+    if (!complete) ::kill(pid, SIGKILL);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (!complete || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+    return out;
+}
+
 // The display number that the server writes to the pipe once it accepts connections.
 QString readDisplayNumber(int fd) {
     QByteArray line;
@@ -78,13 +118,24 @@ QString readDisplayNumber(int fd) {
     return QString::fromLatin1(line).trimmed();
 }
 
+QString windowId(WId window) {
+    return QString::number(window);
+}
+
+std::optional<int> matchNumber(const QString& text, const QString& label) {
+    const auto match =
+        QRegularExpression(QRegularExpression::escape(label) + QStringLiteral(":\\s+(-?\\d+)")).match(text);
+    if (!match.hasMatch()) return std::nullopt;
+    return match.captured(1).toInt();
+}
+
 }  // namespace
 
 XvfbSession::~XvfbSession() {
     stop();
 }
 
-QString XvfbSession::start(bool withTray, QSize screen) {
+QString XvfbSession::start(QSize screen) {
     stop();
     int fds[2];
     if (::pipe(fds) != 0) return QStringLiteral("no pipe for Xvfb");
@@ -102,44 +153,199 @@ QString XvfbSession::start(bool withTray, QSize screen) {
         return QStringLiteral("Xvfb did not start");
     }
     m_display = QLatin1Char(':') + number;
-    if (withTray) {
-        m_tray = spawn({QStringLiteral("trayer"), QStringLiteral("--edge"), QStringLiteral("top"),
-                        QStringLiteral("--align"), QStringLiteral("right"), QStringLiteral("--widthtype"),
-                        QStringLiteral("request"), QStringLiteral("--height"), QStringLiteral("24")},
-                       {"DISPLAY=" + m_display.toLocal8Bit()});
-        if (m_tray <= 0) {
-            stop();
-            return QStringLiteral("trayer did not start");
-        }
+    const QByteArray display = "DISPLAY=" + m_display.toLocal8Bit();
+
+    m_home.emplace();
+    const QByteArray home = m_home->path().toLocal8Bit();
+    m_windowManager = spawn({QStringLiteral("openbox"), QStringLiteral("--sm-disable")},
+                            {display, "XDG_CONFIG_HOME=" + home + "/config",
+                             "XDG_CACHE_HOME=" + home + "/cache", "XDG_DATA_HOME=" + home + "/data"});
+    if (!waitForWindowManager()) {
+        stop();
+        return QStringLiteral("openbox did not take over the screen");
+    }
+
+    m_tray = spawn({QStringLiteral("trayer"), QStringLiteral("--edge"), QStringLiteral("top"),
+                    QStringLiteral("--align"), QStringLiteral("right"), QStringLiteral("--widthtype"),
+                    QStringLiteral("request"), QStringLiteral("--height"), QStringLiteral("24")},
+                   {display});
+    if (m_tray <= 0) {
+        stop();
+        return QStringLiteral("trayer did not start");
     }
     return {};
+}
+
+// A window manager marks the screen as its own with _NET_SUPPORTING_WM_CHECK once it holds the screen's
+// manager selection, but it may go on starting up for a while, and openbox drops the map requests that come
+// meanwhile: such a window never comes up. The desktop is ready once the manager has taken a window of its
+// own, a small probe window: one that comes too early is closed and another one is shown, until one is
+// managed.
+bool XvfbSession::waitForWindowManager() const {
+    QElapsedTimer clock;
+    clock.start();
+    const auto running = [&] {
+        return clock.elapsed() < kStartTimeoutMs && ::waitpid(m_windowManager, nullptr, WNOHANG) == 0;
+    };
+    while (running()) {
+        const std::optional<QString> check = run(
+            QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
+        if (check && check->contains(QLatin1String("window id #"))) break;
+        ::usleep(20 * 1000);
+    }
+    const QString probeName = QStringLiteral("veltrano-desktop-probe");
+    while (running()) {
+        pid_t probe = spawn({QStringLiteral("xmessage"), QStringLiteral("-name"), probeName,
+                             QStringLiteral("-geometry"), QStringLiteral("+0+0"), probeName},
+                            {"DISPLAY=" + m_display.toLocal8Bit()});
+        bool managed = false;
+        QElapsedTimer waited;
+        waited.start();
+        while (!managed && waited.elapsed() < 1000 && running()) {
+            ::usleep(20 * 1000);
+            const QString ids = run(QStringLiteral("xdotool"),
+                                    {QStringLiteral("search"), QStringLiteral("--classname"), probeName})
+                                    .value_or(QString());
+            for (const QString& id : ids.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+                managed = managed || run(QStringLiteral("xprop"),
+                                         {QStringLiteral("-id"), id, QStringLiteral("WM_STATE")})
+                                         .value_or(QString())
+                                         .contains(QLatin1String("window state: Normal"));
+        }
+        terminate(probe);
+        if (managed) return true;
+    }
+    return false;
 }
 
 void XvfbSession::stop() {
     terminate(m_tray);
+    terminate(m_windowManager);
     terminate(m_server);
     m_display.clear();
+    m_home.reset();
+}
+
+QString XvfbSession::missingProgram(const QStringList& alsoNeeded) {
+    QStringList programs{QStringLiteral("Xvfb"),     QStringLiteral("openbox"), QStringLiteral("trayer"),
+                         QStringLiteral("xdotool"),  QStringLiteral("xprop"),   QStringLiteral("xwininfo"),
+                         QStringLiteral("xmessage"), QStringLiteral("import")};
+    programs += alsoNeeded;
+    for (const QString& program : programs)
+        if (QStandardPaths::findExecutable(program).isEmpty()) return program;
+    return {};
 }
 
 std::optional<QString> XvfbSession::run(const QString& program, const QStringList& arguments,
                                         int timeoutMs) const {
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), m_display);
-    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-    process.setProcessEnvironment(env);
-    process.start(program, arguments);
-    if (!process.waitForFinished(timeoutMs)) {
-        process.kill();
-        process.waitForFinished();
-        return std::nullopt;
-    }
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) return std::nullopt;
-    return QString::fromUtf8(process.readAllStandardOutput());
+    if (m_display.isEmpty()) return std::nullopt;
+    const std::optional<QByteArray> out =
+        capture(QStringList{program} + arguments, {"DISPLAY=" + m_display.toLocal8Bit(), "LC_ALL=C.UTF-8"},
+                timeoutMs);
+    if (!out) return std::nullopt;
+    return QString::fromUtf8(*out);
 }
 
-QString XvfbSession::missingProgram(const QStringList& programs) {
-    for (const QString& program : programs)
-        if (QStandardPaths::findExecutable(program).isEmpty()) return program;
-    return {};
+QList<WId> XvfbSession::viewableWindowsTitled(const QString& title) const {
+    // Every window of the screen, one a line: "0x400010 "title": (...) geometry".
+    const QString tree = run(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")})
+                             .value_or(QString());
+    const QString named = QStringLiteral(" \"%1\": ").arg(title);
+    QList<WId> windows;
+    for (const QString& line : tree.split(QLatin1Char('\n'))) {
+        const QString trimmed = line.trimmed();
+        const qsizetype space = trimmed.indexOf(QLatin1Char(' '));
+        if (!trimmed.startsWith(QLatin1String("0x")) || trimmed.mid(space).indexOf(named) != 0) continue;
+        const WId window = trimmed.left(space).toULongLong(nullptr, 16);
+        if (mapState(window) == QLatin1String("IsViewable")) windows.append(window);
+    }
+    return windows;
+}
+
+QString XvfbSession::mapState(WId window) const {
+    const QString info =
+        run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), windowId(window)}).value_or(QString());
+    return QRegularExpression(QStringLiteral("Map State: (\\w+)")).match(info).captured(1);
+}
+
+QRect XvfbSession::frameGeometry(WId window) const {
+    const QString info =
+        run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), windowId(window)}).value_or(QString());
+    const auto left = matchNumber(info, QStringLiteral("Absolute upper-left X"));
+    const auto top = matchNumber(info, QStringLiteral("Absolute upper-left Y"));
+    const auto width = matchNumber(info, QStringLiteral("Width"));
+    const auto height = matchNumber(info, QStringLiteral("Height"));
+    if (!left || !top || !width || !height) return {};
+    QRect frame(*left, *top, *width, *height);
+    // _NET_FRAME_EXTENTS: left, right, top, bottom.
+    const QString extents = run(QStringLiteral("xprop"), {QStringLiteral("-id"), windowId(window),
+                                                          QStringLiteral("_NET_FRAME_EXTENTS")})
+                                .value_or(QString());
+    const auto sides = QRegularExpression(QStringLiteral("= (\\d+), (\\d+), (\\d+), (\\d+)")).match(extents);
+    if (sides.hasMatch())
+        frame.adjust(-sides.captured(1).toInt(), -sides.captured(3).toInt(), sides.captured(2).toInt(),
+                     sides.captured(4).toInt());
+    return frame;
+}
+
+QStringList XvfbSession::netWmState(WId window) const {
+    const QString state = run(QStringLiteral("xprop"),
+                              {QStringLiteral("-id"), windowId(window), QStringLiteral("_NET_WM_STATE")})
+                              .value_or(QString());
+    const qsizetype equals = state.indexOf(QLatin1String(" = "));
+    if (equals < 0) return {};
+    QStringList atoms = state.mid(equals + 3).trimmed().split(QStringLiteral(", "), Qt::SkipEmptyParts);
+    return atoms;
+}
+
+std::optional<QRect> XvfbSession::shapeExtents(WId window) const {
+    const QString info =
+        run(QStringLiteral("xwininfo"), {QStringLiteral("-shape"), QStringLiteral("-id"), windowId(window)})
+            .value_or(QString());
+    const auto match =
+        QRegularExpression(QStringLiteral("Window shape extents:\\s+(\\d+)x(\\d+)\\+(-?\\d+)\\+(-?\\d+)"))
+            .match(info);
+    if (!match.hasMatch()) return std::nullopt;
+    return QRect(match.captured(3).toInt(), match.captured(4).toInt(), match.captured(1).toInt(),
+                 match.captured(2).toInt());
+}
+
+QImage XvfbSession::screenshot(const QRect& area) const {
+    if (m_display.isEmpty()) return {};
+    QStringList arguments{QStringLiteral("import"), QStringLiteral("-window"), QStringLiteral("root")};
+    if (area.isValid())
+        arguments
+            << QStringLiteral("-crop")
+            << QStringLiteral("%1x%2+%3+%4").arg(area.width()).arg(area.height()).arg(area.x()).arg(area.y())
+            << QStringLiteral("+repage");
+    // An uncompressed picture: screenshots are taken again and again while a test waits for the screen.
+    arguments << QStringLiteral("ppm:-");
+    const std::optional<QByteArray> picture =
+        capture(arguments, {"DISPLAY=" + m_display.toLocal8Bit()}, 20000);
+    return picture ? QImage::fromData(*picture, "PPM").convertToFormat(QImage::Format_RGB32) : QImage();
+}
+
+bool XvfbSession::click(QPoint at, int button, int repeat) const {
+    return run(QStringLiteral("xdotool"),
+               {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+                QStringLiteral("click"), QStringLiteral("--repeat"), QString::number(repeat),
+                QString::number(button)})
+        .has_value();
+}
+
+bool XvfbSession::key(const QString& keys) const {
+    return run(QStringLiteral("xdotool"), QStringList{QStringLiteral("key")} + keys.split(QLatin1Char(' ')))
+        .has_value();
+}
+
+bool XvfbSession::type(const QString& text) const {
+    return run(QStringLiteral("xdotool"),
+               {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text})
+        .has_value();
+}
+
+bool XvfbSession::movePointer(QPoint to) const {
+    return run(QStringLiteral("xdotool"),
+               {QStringLiteral("mousemove"), QString::number(to.x()), QString::number(to.y())})
+        .has_value();
 }

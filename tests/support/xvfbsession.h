@@ -2,14 +2,23 @@
 
 #include <sys/types.h>
 
+#include <QImage>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
+#include <QWindow>
 #include <optional>
 
-// An X server of the test's own on a free display (Xvfb), with a notification area on it when asked (the
-// trayer panel). It starts without a Qt application object, so a test can start it before its
-// QApplication connects to the display. Stops what it started when it goes.
+// A desktop of the test's own on a free display: an X server (Xvfb), a window manager (openbox) and a
+// notification area (the trayer panel), as a user's desktop has them. It starts without a Qt application
+// object, so a test can start it before its QApplication connects to the display. Stops what it started
+// when it goes.
+//
+// What the server shows is read from outside the program, with the X clients a user has (xwininfo, xprop,
+// import), and input goes in through the server's test extension (xdotool), so that it travels the path of
+// a real keyboard and mouse. Positions are in screen pixels.
 class XvfbSession {
   public:
     XvfbSession() = default;
@@ -17,21 +26,52 @@ class XvfbSession {
     XvfbSession(const XvfbSession&) = delete;
     XvfbSession& operator=(const XvfbSession&) = delete;
 
-    // Starts the server, then the tray panel when withTray; empty on success, else what went wrong.
-    QString start(bool withTray = false, QSize screen = QSize(1280, 1024));
+    // Starts the server, then the window manager, waiting until it manages new windows, then the tray
+    // panel; empty on success, else what went wrong. The panel takes the tray a moment later: tests of the
+    // tray wait for it.
+    QString start(QSize screen = QSize(1280, 1024));
     void stop();
     // ":N", empty until started.
     QString display() const { return m_display; }
+
+    // The first program that is not installed, of those the session and its checks use and those the test
+    // also needs; empty when all are there. A test skips when one is missing.
+    static QString missingProgram(const QStringList& alsoNeeded = {});
 
     // Runs an X client against the display: its standard output; nullopt after a failure or a timeout.
     std::optional<QString> run(const QString& program, const QStringList& arguments,
                                int timeoutMs = 10000) const;
 
-    // The first program of the list that is not installed, or empty.
-    static QString missingProgram(const QStringList& programs);
+    // The viewable windows whose title is exactly the text, top-level windows and their frames apart.
+    QList<WId> viewableWindowsTitled(const QString& title) const;
+    // How the server has the window: "IsViewable", "IsUnviewable" or "IsUnMapped"; empty on failure.
+    QString mapState(WId window) const;
+    // The window manager's frame around the window, title bar included, on the screen; the window's own
+    // rectangle when it has no frame; empty on failure.
+    QRect frameGeometry(WId window) const;
+    // The atoms of the window's _NET_WM_STATE ("_NET_WM_STATE_ABOVE" ...).
+    QStringList netWmState(WId window) const;
+    // The extents of the window's own shape, relative to the window; nullopt when it has none (it is a
+    // rectangle) or on failure.
+    std::optional<QRect> shapeExtents(WId window) const;
+    // The screen, or a rectangle of it, as the server shows it.
+    QImage screenshot(const QRect& area = QRect()) const;
+
+    // Real input: a mouse click (1 left, 3 right) at a screen point, repeated for a double click; the keys
+    // named as xdotool names them ("Tab", "Return"); text typed key by key. False when xdotool failed.
+    bool click(QPoint at, int button = 1, int repeat = 1) const;
+    bool key(const QString& keys) const;
+    bool type(const QString& text) const;
+    // Moves the pointer without clicking.
+    bool movePointer(QPoint to) const;
 
   private:
+    bool waitForWindowManager() const;
+
     pid_t m_server = -1;
+    pid_t m_windowManager = -1;
     pid_t m_tray = -1;
     QString m_display;
+    // The window manager's own configuration and cache folders, so that no user setting changes the desktop.
+    std::optional<QTemporaryDir> m_home;
 };

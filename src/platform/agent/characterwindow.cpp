@@ -1,6 +1,8 @@
 #include "platform/agent/characterwindow.h"
 
 #include <QApplication>
+#include <QBitmap>
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
@@ -53,11 +55,13 @@ CharacterWindow::CharacterWindow(const CharacterDefinition& character)
     setWindowTitle(character.name);
     setFont(balloonFont());
     resize(kWidth, kFigureHeight);
+    updateShape();
 }
 
 void CharacterWindow::setPose(int pose) {
     if (pose == m_pose) return;
     m_pose = pose;
+    updateShape();
     update();
 }
 
@@ -96,6 +100,7 @@ void CharacterWindow::setBalloonText(const QString& text) {
             QSize(qMax(bounds.width(), kFigureWidth) + 2 * kPadding, bounds.height() + 2 * kPadding);
     }
     relayout();
+    updateShape();
     update();
 }
 
@@ -128,6 +133,22 @@ void CharacterWindow::placeBesideActiveWindow() {
 
 void CharacterWindow::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    paint(p);
+}
+
+// Without a compositor the window's see-through parts would show black: the window takes the shape of
+// what it draws, so the screen shows only the figure and the balloon, and the window beneath elsewhere. The
+// mouth opens and closes inside the face, so speaking leaves the shape as it is.
+void CharacterWindow::updateShape() {
+    QImage drawn(size(), QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::transparent);
+    QPainter p(&drawn);
+    paint(p);
+    p.end();
+    setMask(QBitmap::fromImage(drawn.createAlphaMask()));
+}
+
+void CharacterWindow::paint(QPainter& p) const {
     p.setRenderHint(QPainter::Antialiasing);
     if (!m_balloonSize.isEmpty()) {
         const QRectF box(1, 1, m_balloonSize.width(), m_balloonSize.height());

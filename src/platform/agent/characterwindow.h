@@ -4,11 +4,14 @@
 
 #include "platform/agent/characterfile.h"
 
+class QPainter;
+
 namespace platform {
 
 // The character on screen: a small frameless window that stays on top, without a background of its own,
 // that takes neither the focus nor the mouse, with the drawn figure and, while it speaks, a word balloon
-// above it. Sizes are in device-independent pixels.
+// above it. The window is shaped to the figure and the balloon, so that it covers nothing else, with or
+// without a compositor. Sizes are in device-independent pixels.
 class CharacterWindow : public QWidget {
   public:
     explicit CharacterWindow(const CharacterDefinition& character);
@@ -29,6 +32,10 @@ class CharacterWindow : public QWidget {
     // Resizes for the balloon, keeping the bottom edge where it is.
     void relayout();
     QRect figureRect() const;
+    // Draws the balloon and the figure as they are now.
+    void paint(QPainter& painter) const;
+    // Shapes the window to what paint() draws.
+    void updateShape();
 
     const CharacterDefinition& m_character;
     int m_pose = 0;
