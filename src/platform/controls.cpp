@@ -163,7 +163,9 @@ QString textProperty(const QObject* control, const QString& name) {
     return getProperty(control, name, value) == NoError ? value.toString() : QString();
 }
 
-QString controlName(const QObject* control) { return control ? control->objectName() : QString(); }
+QString controlName(const QObject* control) {
+    return control ? control->objectName() : QString();
+}
 
 int controlIndex(const QObject* control) {
     if (!control) return -1;
@@ -171,7 +173,9 @@ int controlIndex(const QObject* control) {
     return v.isValid() ? v.toInt() : -1;
 }
 
-void setControlIndex(QObject* control, int index) { control->setProperty(kIndexProperty, index); }
+void setControlIndex(QObject* control, int index) {
+    control->setProperty(kIndexProperty, index);
+}
 
 QString qualifiedName(const QObject* control) {
     const int index = controlIndex(control);

@@ -24,7 +24,7 @@ enum PropertyError : int {
 // A control that answers some of its properties itself (a line shape, a picture with its own sizing).
 // Properties it does not handle fall through to the general rules.
 class PropertyHost {
-public:
+  public:
     virtual ~PropertyHost() = default;
     // Return true when the property was handled; then error holds the outcome.
     virtual bool readProperty(const QString& name, QVariant& value, int& error) const = 0;

@@ -24,7 +24,7 @@ Form*& lastActiveForm() {
 
 // The Qt window of a loaded form: passes activation, resize, state changes and closing to the form.
 class FormWindow : public QMainWindow {
-public:
+  public:
     explicit FormWindow(Form* form) : m_form(form) {
         setAttribute(Qt::WA_DeleteOnClose, false);
         setCentralWidget(new QWidget(this));
@@ -40,7 +40,7 @@ public:
         destroy();
     }
 
-protected:
+  protected:
     bool event(QEvent* e) override {
         if (e->type() == QEvent::WindowActivate && m_form) m_form->windowActivated();
         return QMainWindow::event(e);
@@ -59,7 +59,7 @@ protected:
         if (m_form) m_form->runUnload(Form::FromTitleBar);
     }
 
-private:
+  private:
     Form* m_form;
 };
 
@@ -75,11 +75,17 @@ Form::~Form() {
     if (lastActiveForm() == this) lastActiveForm() = nullptr;
 }
 
-QMainWindow* Form::window() const { return m_window; }
+QMainWindow* Form::window() const {
+    return m_window;
+}
 
-QWidget* Form::client() const { return m_window ? m_window->centralWidget() : nullptr; }
+QWidget* Form::client() const {
+    return m_window ? m_window->centralWidget() : nullptr;
+}
 
-QMenuBar* Form::menuBar() const { return m_window ? m_window->menuBar() : nullptr; }
+QMenuBar* Form::menuBar() const {
+    return m_window ? m_window->menuBar() : nullptr;
+}
 
 void Form::Load() {
     if (m_window) return;
@@ -105,7 +111,9 @@ void Form::Hide() {
     if (m_window) m_window->hide();
 }
 
-bool Form::Unload() { return !m_window || runUnload(FromCode); }
+bool Form::Unload() {
+    return !m_window || runUnload(FromCode);
+}
 
 bool Form::runUnload(int unloadMode) {
     int cancel = 0;
@@ -132,7 +140,10 @@ void Form::destroyWindow() {
     // unload its own window and load it again at once.
     if (loadedList().isEmpty() && QCoreApplication::instance())
         QMetaObject::invokeMethod(
-            QCoreApplication::instance(), [] { if (loadedList().isEmpty()) QCoreApplication::quit(); },
+            QCoreApplication::instance(),
+            [] {
+                if (loadedList().isEmpty()) QCoreApplication::quit();
+            },
             Qt::QueuedConnection);
 }
 
@@ -188,7 +199,9 @@ double Form::scaleHeight() const {
     return client()->height() * perPixel;
 }
 
-QList<Form*> Form::loadedForms() { return loadedList(); }
+QList<Form*> Form::loadedForms() {
+    return loadedList();
+}
 
 void Form::windowActivated() {
     if (lastActiveForm() == this) return;
@@ -196,6 +209,8 @@ void Form::windowActivated() {
     Form_Activate();
 }
 
-void Form::windowResized() { Form_Resize(); }
+void Form::windowResized() {
+    Form_Resize();
+}
 
 }  // namespace platform

@@ -15,7 +15,7 @@ class FormWindow;
 // controls exist only while it is loaded: Load builds them, Unload destroys them. Subclasses build their
 // controls in buildWindow() in design order and handle the window's events by overriding the Form_ hooks.
 class Form {
-public:
+  public:
     enum UnloadMode { FromTitleBar = 0, FromCode = 1 };
     enum WindowState { StateNormal = 0, StateMinimized = 1, StateMaximized = 2 };
 
@@ -65,7 +65,7 @@ public:
     }
     QMenuBar* menuBar() const;
 
-protected:
+  protected:
     // Builds the window's controls, registering each with addControl in design order.
     virtual void buildWindow() = 0;
 
@@ -78,7 +78,7 @@ protected:
     virtual void Form_Resize() {}
     virtual void Form_Unload(int& cancel) { (void)cancel; }
 
-private:
+  private:
     friend class FormWindow;
     void registerControl(QObject* control, const QString& name, int index);
     bool runUnload(int unloadMode);

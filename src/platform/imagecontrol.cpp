@@ -1,8 +1,8 @@
 #include "platform/imagecontrol.h"
 
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 
 namespace platform {
 

@@ -12,7 +12,7 @@ namespace platform {
 
 class ImageControl : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit ImageControl(QWidget* parent = nullptr);
 
     // Sets the picture; a null image clears it. Without stretch the control takes the picture's size.
@@ -23,16 +23,16 @@ public:
     void setStretch(bool stretch);
     bool stretch() const { return m_stretch; }
 
-signals:
+  signals:
     void clicked();
     void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint position);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-private:
+  private:
     QImage m_picture;
     PicturePainter m_painter;
     bool m_stretch = false;

@@ -15,11 +15,19 @@ double logicalDpi(bool horizontal) {
 }
 }  // namespace
 
-double twipsPerPixelX() { return 1440.0 / logicalDpi(true); }
-double twipsPerPixelY() { return 1440.0 / logicalDpi(false); }
+double twipsPerPixelX() {
+    return 1440.0 / logicalDpi(true);
+}
+double twipsPerPixelY() {
+    return 1440.0 / logicalDpi(false);
+}
 
-int twipsToPixelsX(double twips) { return static_cast<int>(std::lround(twips / twipsPerPixelX())); }
-int twipsToPixelsY(double twips) { return static_cast<int>(std::lround(twips / twipsPerPixelY())); }
+int twipsToPixelsX(double twips) {
+    return static_cast<int>(std::lround(twips / twipsPerPixelX()));
+}
+int twipsToPixelsY(double twips) {
+    return static_cast<int>(std::lround(twips / twipsPerPixelY()));
+}
 
 QRect twipsRect(double left, double top, double width, double height) {
     return QRect(twipsToPixelsX(left), twipsToPixelsY(top), twipsToPixelsX(width), twipsToPixelsY(height));

@@ -52,7 +52,6 @@ const QByteArray kHugeGif = QByteArrayLiteral(
     "GIF89a\xff\xff\xff\xff\x80\x00\x00\x00\x00\x00\xff\xff\xff,\x00\x00\x00\x00\xff\xff\xff\xff\x00"
     "\x02\x02\x44\x01\x00;");
 
-
 // Another window of the program, to take the activation away from the chart window.
 class OtherWindow : public platform::Form {
   public:

@@ -10,13 +10,13 @@ namespace {
 
 // A window that records its events and can refuse to close.
 class RecordingForm : public platform::Form {
-public:
+  public:
     explicit RecordingForm(const QString& name) : Form(name) {}
     QStringList events;
     int refuseUnloadMode = -1;
     int memberSurvivesUnload = 0;
 
-protected:
+  protected:
     void buildWindow() override {
         addControl(new QLabel(QStringLiteral("label"), client()), QStringLiteral("Label1"));
         addControl(new QPushButton(QStringLiteral("&OK"), client()), QStringLiteral("Command1"), 0);
@@ -36,7 +36,7 @@ protected:
 
 class TestForm : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void controlsAreListedInDesignOrderWithTheirIndex();
     void unloadDestroysControlsAndKeepsMembers();
     void titleBarCloseCanBeRefusedWhileProgramUnloadGoesThrough();

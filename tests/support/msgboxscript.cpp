@@ -15,4 +15,6 @@ MsgBoxScript::MsgBoxScript() {
     });
 }
 
-MsgBoxScript::~MsgBoxScript() { platform::setMsgBoxHandler({}); }
+MsgBoxScript::~MsgBoxScript() {
+    platform::setMsgBoxHandler({});
+}

@@ -8,7 +8,7 @@
 // Answers message boxes in place of the user. Each expected box is queued with its answer; a box that
 // comes when none is expected fails the running test and is answered OK (so a modal loop never hangs).
 class MsgBoxScript {
-public:
+  public:
     MsgBoxScript();
     ~MsgBoxScript();
     MsgBoxScript(const MsgBoxScript&) = delete;
@@ -20,7 +20,7 @@ public:
     int pending() const { return int(m_answers.size()); }
     int unexpected() const { return m_unexpected; }
 
-private:
+  private:
     QList<int> m_answers;
     QList<platform::MsgBoxCall> m_shown;
     int m_unexpected = 0;

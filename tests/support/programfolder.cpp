@@ -17,9 +17,13 @@ ProgramFolder::ProgramFolder(const QString& name)
     platform::setProgramFolder(m_path);
 }
 
-ProgramFolder::~ProgramFolder() { platform::setProgramFolder(m_previous); }
+ProgramFolder::~ProgramFolder() {
+    platform::setProgramFolder(m_previous);
+}
 
-QString ProgramFolder::file(const QString& relative) const { return QDir(m_path).filePath(relative); }
+QString ProgramFolder::file(const QString& relative) const {
+    return QDir(m_path).filePath(relative);
+}
 
 void ProgramFolder::write(const QString& relative, const QByteArray& bytes) const {
     const QString target = file(relative);

@@ -7,7 +7,7 @@
 // name, the program folder is a folder of that name inside the temporary one, so that its own path can
 // hold any character a folder name may ("odd\dir").
 class ProgramFolder {
-public:
+  public:
     explicit ProgramFolder(const QString& name = QString());
     ~ProgramFolder();
     ProgramFolder(const ProgramFolder&) = delete;
@@ -26,7 +26,7 @@ public:
     // executable's folder for its own.
     QString installProgram(const QString& executable) const;
 
-private:
+  private:
     QTemporaryDir m_dir;
     QString m_path;
     QString m_previous;
