@@ -5,7 +5,6 @@
 
 #include <unistd.h>
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -141,9 +140,6 @@ class TestInstallDesktop : public QObject {
     // Texts of the installed language files: a key of a section in the stored language's file.
     QString storedLanguageText(const QString& section, const QString& key) const;
     QString runX(const QString& program, const QStringList& arguments, int timeoutMs = 10000) const;
-    // The window's title once it reads text, or the last title seen when time runs out.
-    QString waitForTitle(const QString& window, const QString& text) const;
-    QProcessEnvironment desktopEnvironment() const;
 
     XvfbSession m_x;
     QTemporaryDir m_root;
@@ -177,25 +173,6 @@ QString TestInstallDesktop::storedLanguageText(const QString& section, const QSt
 
 QString TestInstallDesktop::runX(const QString& program, const QStringList& arguments, int timeoutMs) const {
     return m_x.run(program, arguments, timeoutMs).value_or(QString());
-}
-
-QString TestInstallDesktop::waitForTitle(const QString& window, const QString& text) const {
-    const QString expected = QStringLiteral("_NET_WM_NAME = \"%1\"").arg(text);
-    QString seen;
-    for (QDeadlineTimer deadline(20000); !deadline.hasExpired(); QTest::qWait(100)) {
-        seen = runX(QStringLiteral("xprop"), {QStringLiteral("-id"), window, QStringLiteral("-notype"),
-                                              QStringLiteral("_NET_WM_NAME")})
-                   .trimmed();
-        if (seen == expected) break;
-    }
-    return seen;
-}
-
-QProcessEnvironment TestInstallDesktop::desktopEnvironment() const {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), m_x.display());
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    return env;
 }
 
 // The program folder holds exactly the sample program folder and the executable; the prefix holds the
@@ -258,7 +235,7 @@ void TestInstallDesktop::commandStartsProgramFromAnotherFolder() {
     QVERIFY(!caption.isEmpty());
     QTemporaryDir elsewhere;
     QProcess program;
-    program.setProcessEnvironment(desktopEnvironment());
+    program.setProcessEnvironment(m_x.programEnvironment());
     program.setWorkingDirectory(elsewhere.path());
     program.start(installed(kCommand), {});
     QVERIFY(program.waitForStarted());
@@ -270,15 +247,10 @@ void TestInstallDesktop::commandStartsProgramFromAnotherFolder() {
         }
     });
 
-    const QStringList windows =
-        runX(QStringLiteral("xdotool"),
-             {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
-              QStringLiteral("--pid"), QString::number(program.processId())},
-             20000)
-            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QList<WId> windows = m_x.visibleWindowsOf(program.processId());
     QCOMPARE(windows.size(), 1);
-    const QString window = windows.first();
-    QCOMPARE(waitForTitle(window, caption), QStringLiteral("_NET_WM_NAME = \"%1\"").arg(caption));
+    QCOMPARE(m_x.waitForTitle(windows.first(), caption), caption);
+    const QString window = QString::number(windows.first());
 
     const QString wmClass =
         runX(QStringLiteral("xprop"),
@@ -320,7 +292,7 @@ void TestInstallDesktop::desktopEntryStartsProgram() {
     const QString caption = storedLanguageText(QStringLiteral("frmMain"), QStringLiteral("frmMain.Caption"));
     QTemporaryDir elsewhere;
     QProcess launcher;
-    launcher.setProcessEnvironment(desktopEnvironment());
+    launcher.setProcessEnvironment(m_x.programEnvironment());
     launcher.setWorkingDirectory(elsewhere.path());
     // The program keeps the launcher's output channels: pipes that close with the launcher would end it.
     launcher.setStandardOutputFile(QProcess::nullDevice());
