@@ -270,15 +270,23 @@ void TestInstallDesktop::commandStartsProgramFromAnotherFolder() {
         std::any_of(icons.cbegin(), icons.cend(), [&](const QImage& i) { return samePicture(i, menuIcon); }));
 
     // The airport code typed into the search box, the airport clicked in the list, then the procedures.
+    // The server hands the program the keys and the clicks in the order they were made, so each one meets
+    // the window as the one before left it.
     const auto clickAt = [&](QPoint at) {
         runX(QStringLiteral("xdotool"),
              {QStringLiteral("mousemove"), QStringLiteral("--window"), window, QString::number(at.x()),
               QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")});
     };
+    // The keys go to the window that has the focus.
+    const auto active = [&] {
+        const QString property =
+            runX(QStringLiteral("xprop"),
+                 {QStringLiteral("-root"), QStringLiteral("-notype"), QStringLiteral("_NET_ACTIVE_WINDOW")});
+        return property.section(QLatin1Char('#'), 1).trimmed().toULongLong(nullptr, 16);
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(active(), quint64(windows.first()), 20000);
     QVERIFY(m_x.type(QStringLiteral("LIRF")));
-    QTest::qWait(500);
     clickAt(kFirstAirport);
-    QTest::qWait(1000);
     clickAt(kProcedureButton);
     const QString browser = storedLanguageText(QStringLiteral("Strings"), QStringLiteral("0001")) +
                             QStringLiteral(" LIRF") +
