@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QIcon>
 #include <QImageReader>
 
 #include "airports/frmMain.h"
@@ -11,11 +12,15 @@ int main(int argc, char* argv[]) {
     platform::ignoreFileSizeLimitSignal();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Veltrano"));
+    // The desktop entry's name: the task bar takes the menu's name and icon from it.
+    QGuiApplication::setDesktopFileName(QStringLiteral(VELTRANO_APP_ID));
     platform::installSystemTranslations();
     // The chart window lives on in the notification area when no window is shown; the program ends when
     // its last window unloads or when it ends itself.
     QApplication::setQuitOnLastWindowClosed(false);
     initResources();
+    // The entry's icon, also on the windows that set none of their own (the message boxes).
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/frmMain/icon.png")));
     // The limit counts 32 bits a pixel: 256 MiB lets a chart of some 67 megapixels (a 6000 x 8000 scan
     // counts 183 MiB) open, while a broken or hostile file still cannot claim unbounded memory.
     QImageReader::setAllocationLimit(256);

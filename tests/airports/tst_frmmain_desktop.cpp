@@ -25,7 +25,6 @@ class TestFrmMainDesktop : public QObject {
     QString runX(const QString& program, const QStringList& arguments, int timeoutMs = 10000);
 
     XvfbSession m_x;
-    QString m_display;
 };
 
 void TestFrmMainDesktop::initTestCase() {
@@ -33,7 +32,6 @@ void TestFrmMainDesktop::initTestCase() {
     if (!missing.isEmpty()) QSKIP(qPrintable(QStringLiteral("%1 is not installed").arg(missing)));
     const QString failure = m_x.start();
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
-    m_display = m_x.display();
 }
 
 void TestFrmMainDesktop::cleanupTestCase() {
@@ -59,10 +57,7 @@ void TestFrmMainDesktop::mainWindowStartsTranslatedAndCentred() {
     QVERIFY(!expected.isEmpty());
 
     QProcess program;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), m_display);
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    program.setProcessEnvironment(env);
+    program.setProcessEnvironment(m_x.programEnvironment());
     program.setWorkingDirectory(QDir::tempPath());  // not the program folder: the program must find it itself
     program.start(executable, {});
     QVERIFY(program.waitForStarted());
@@ -74,22 +69,13 @@ void TestFrmMainDesktop::mainWindowStartsTranslatedAndCentred() {
         }
     });
 
-    const QString ids =
-        runX(QStringLiteral("xdotool"),
-             {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
-              QStringLiteral("--pid"), QString::number(program.processId())},
-             20000);
-    const QStringList windows = ids.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QList<WId> windows = m_x.visibleWindowsOf(program.processId());
     QCOMPARE(windows.size(), 1);  // the main window alone
-    const WId window = windows.first().toULongLong();
-
-    const QString name = runX(
-        QStringLiteral("xprop"),
-        {QStringLiteral("-id"), windows.first(), QStringLiteral("-notype"), QStringLiteral("_NET_WM_NAME")});
-    QCOMPARE(name.trimmed(), QStringLiteral("_NET_WM_NAME = \"%1\"").arg(expected));
+    const WId window = windows.first();
+    QCOMPARE(m_x.waitForTitle(window, expected), expected);
 
     // Its client area has the design size.
-    const QString info = runX(QStringLiteral("xwininfo"), {QStringLiteral("-id"), windows.first()});
+    const QString info = runX(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(window)});
     const auto size = QRegularExpression(QStringLiteral("Width: (\\d+)\\s+Height: (\\d+)")).match(info);
     QVERIFY2(size.hasMatch(), qPrintable(info));
     QCOMPARE(size.captured(1).toInt(), 687);

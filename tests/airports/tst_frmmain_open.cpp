@@ -13,6 +13,7 @@
 #include "mainwindowfixture.h"
 #include "platform/imagecontrol.h"
 #include "support/pictures.h"
+#include "support/readonlyfolder.h"
 
 namespace {
 
@@ -263,18 +264,25 @@ void TestFrmMainOpen::cancelOnCreationGoesBackToSearch() {
 void TestFrmMainOpen::folderThatCannotBeMadeIsTold_data() {
     QTest::addColumn<QString>("code");
     QTest::addColumn<bool>("withDatabase");
-    QTest::newRow("no database folder") << "LIMC" << false;
-    QTest::newRow("code too long for a folder name") << QString(300, QLatin1Char('L')) << true;
+    QTest::addColumn<bool>("readOnly");  // the program folder may not be written
+    QTest::newRow("no database folder") << "LIMC" << false << false;
+    QTest::newRow("code too long for a folder name") << QString(300, QLatin1Char('L')) << true << false;
+    QTest::newRow("program folder read-only") << "LIMC" << true << true;
 }
 
 // The message says that a folder could not be made, and which; new-airport mode begins all the same.
 void TestFrmMainOpen::folderThatCannotBeMadeIsTold() {
     QFETCH(QString, code);
     QFETCH(bool, withDatabase);
+    QFETCH(bool, readOnly);
     if (!withDatabase) QVERIFY(QDir(m_fx->folder().file(QStringLiteral("aeroporti"))).removeRecursively());
     m_fx->boxes().expect(platform::vbOK);
     m_fx->boxes().expect(platform::vbOK);
-    open(Way::Crea, code);
+    {
+        std::unique_ptr<ReadOnlyFolder> locked;
+        if (readOnly) locked = std::make_unique<ReadOnlyFolder>(m_fx->folder().path());
+        open(Way::Crea, code);
+    }
 
     QCOMPARE(m_fx->prompts(), (QStringList{QStringLiteral("M0013"),
                                            QStringLiteral("M0037\n\n") +

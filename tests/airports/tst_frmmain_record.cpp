@@ -10,6 +10,7 @@
 #include "app/Module1.h"
 #include "mainwindowfixture.h"
 #include "support/fulldisk.h"
+#include "support/readonlyfolder.h"
 
 namespace {
 
@@ -452,6 +453,8 @@ void TestFrmMainRecord::failedSaveKeepsEntryAndOldRecord_data() {
                                                    << "aeroporti/LIMC/Aeroporto";
     QTest::newRow("disk full over an old record") << "full"
                                                   << "aeroporti/LIMC/Aeroporto";
+    QTest::newRow("program folder read-only over an old record") << "read-only"
+                                                                 << "aeroporti/LIMC/Aeroporto";
 }
 
 // The record and the assistant's text file are saved both or neither; the message names the folder that
@@ -482,6 +485,9 @@ void TestFrmMainRecord::failedSaveKeepsEntryAndOldRecord() {
     {
         std::unique_ptr<FullDisk> full;
         if (fault == QLatin1String("full")) full = std::make_unique<FullDisk>();
+        std::unique_ptr<ReadOnlyFolder> locked;
+        if (fault == QLatin1String("read-only"))
+            locked = std::make_unique<ReadOnlyFolder>(m_fx->folder().path());
         clickSave();
     }
 
@@ -493,7 +499,7 @@ void TestFrmMainRecord::failedSaveKeepsEntryAndOldRecord() {
     QVERIFY(!m_fx->widget(QStringLiteral("Frame5"))->isVisible());
     // No text file was added beside a record that could not be written.
     QCOMPARE(QDir(airport).entryList(QDir::AllEntries | QDir::Hidden), airportEntries);
-    if (fault == QLatin1String("full")) {
+    if (fault == QLatin1String("full") || fault == QLatin1String("read-only")) {
         QCOMPARE(m_fx->folder().read(m_fx->recordFile(kCode)), old);
         QCOMPARE(QDir(airport + QStringLiteral("/Aeroporto")).entryList(QDir::Files | QDir::Hidden),
                  QStringList{QStringLiteral("LIMC.txt")});

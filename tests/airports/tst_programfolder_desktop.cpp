@@ -50,27 +50,14 @@ void TestProgramFolderDesktop::startsTranslated() {
     QVERIFY(!caption.isEmpty());
 
     QProcess program;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), m_x.display());
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    program.setProcessEnvironment(env);
+    program.setProcessEnvironment(m_x.programEnvironment());
     program.setWorkingDirectory(QDir::tempPath());
     program.start(executable, {});
     QVERIFY(program.waitForStarted());
 
-    const QString ids =
-        m_x.run(QStringLiteral("xdotool"),
-                {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
-                 QStringLiteral("--pid"), QString::number(program.processId())},
-                20000)
-            .value_or(QString());
-    const QStringList windows = ids.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QList<WId> windows = m_x.visibleWindowsOf(program.processId());
     QCOMPARE(windows.size(), 1);
-    const QString title =
-        m_x.run(QStringLiteral("xprop"), {QStringLiteral("-id"), windows.first(), QStringLiteral("-notype"),
-                                          QStringLiteral("_NET_WM_NAME")})
-            .value_or(QString());
-    QCOMPARE(title.trimmed(), QStringLiteral("_NET_WM_NAME = \"%1\"").arg(caption));
+    QCOMPARE(m_x.waitForTitle(windows.first(), caption), caption);
 
     program.terminate();
     if (!program.waitForFinished(5000)) {

@@ -3,7 +3,6 @@
 
 #include <sys/resource.h>
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QProcess>
 #include <QTest>
@@ -35,8 +34,6 @@ class TestFileSizeLimitDesktop : public QObject {
 
   private:
     QString runX(const QString& program, const QStringList& arguments, int timeoutMs = 10000);
-    // The window's title once it reads text, or the last title seen when time runs out.
-    QString waitForTitle(const QString& window, const QString& text);
 
     XvfbSession m_x;
 };
@@ -57,18 +54,6 @@ QString TestFileSizeLimitDesktop::runX(const QString& program, const QStringList
     return m_x.run(program, arguments, timeoutMs).value_or(QString());
 }
 
-QString TestFileSizeLimitDesktop::waitForTitle(const QString& window, const QString& text) {
-    const QString expected = QStringLiteral("_NET_WM_NAME = \"%1\"").arg(text);
-    QString seen;
-    for (QDeadlineTimer deadline(10000); !deadline.hasExpired(); QTest::qWait(100)) {
-        seen = runX(QStringLiteral("xprop"), {QStringLiteral("-id"), window, QStringLiteral("-notype"),
-                                              QStringLiteral("_NET_WM_NAME")})
-                   .trimmed();
-        if (seen == expected) break;
-    }
-    return seen;
-}
-
 void TestFileSizeLimitDesktop::languageSwitchPastTheLimitKeepsTheProgramAndTheFile() {
     ProgramFolder folder;
     const QString executable = folder.installProgram(QStringLiteral(VELTRANO_EXECUTABLE));
@@ -81,10 +66,7 @@ void TestFileSizeLimitDesktop::languageSwitchPastTheLimitKeepsTheProgramAndTheFi
     };
 
     QProcess program;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), m_x.display());
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    program.setProcessEnvironment(env);
+    program.setProcessEnvironment(m_x.programEnvironment());
     program.setWorkingDirectory(QDir::tempPath());
     // The limit as a shell's ulimit -f sets it; the signal as a fresh process has it; no core file.
     program.setChildProcessModifier([] {
@@ -97,25 +79,20 @@ void TestFileSizeLimitDesktop::languageSwitchPastTheLimitKeepsTheProgramAndTheFi
     program.start(executable, {});
     QVERIFY(program.waitForStarted());
 
-    const QStringList windows =
-        runX(QStringLiteral("xdotool"),
-             {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
-              QStringLiteral("--pid"), QString::number(program.processId())},
-             20000)
-            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QList<WId> windows = m_x.visibleWindowsOf(program.processId());
     QCOMPARE(windows.size(), 1);
-    const QString window = windows.first();
-    QCOMPARE(waitForTitle(window, caption(QStringLiteral("Italiano"))),
-             QStringLiteral("_NET_WM_NAME = \"%1\"").arg(caption(QStringLiteral("Italiano"))));
+    const WId window = windows.first();
+    QCOMPARE(m_x.waitForTitle(window, caption(QStringLiteral("Italiano"))),
+             caption(QStringLiteral("Italiano")));
 
     // The English flag: the window is translated, then the choice is written, past the limit.
     const auto clickFlag = [&](int y) {
         runX(QStringLiteral("xdotool"),
-             {QStringLiteral("mousemove"), QStringLiteral("--window"), window, QString::number(kFlagX),
-              QString::number(y), QStringLiteral("click"), QStringLiteral("1")});
+             {QStringLiteral("mousemove"), QStringLiteral("--window"), QString::number(window),
+              QString::number(kFlagX), QString::number(y), QStringLiteral("click"), QStringLiteral("1")});
     };
     const auto expectTitle = [&](const QString& language) {
-        const QString seen = waitForTitle(window, caption(language));
+        const QString seen = m_x.waitForTitle(window, caption(language));
         if (program.state() != QProcess::Running)
             return QStringLiteral("the program ended: %1 %2")
                 .arg(program.exitStatus() == QProcess::CrashExit ? QStringLiteral("killed, signal")
@@ -124,12 +101,10 @@ void TestFileSizeLimitDesktop::languageSwitchPastTheLimitKeepsTheProgramAndTheFi
         return seen;
     };
     clickFlag(kEnglishFlagY);
-    QCOMPARE(expectTitle(QStringLiteral("English")),
-             QStringLiteral("_NET_WM_NAME = \"%1\"").arg(caption(QStringLiteral("English"))));
+    QCOMPARE(expectTitle(QStringLiteral("English")), caption(QStringLiteral("English")));
     // Still there to answer the Italian flag.
     clickFlag(kItalianFlagY);
-    QCOMPARE(expectTitle(QStringLiteral("Italiano")),
-             QStringLiteral("_NET_WM_NAME = \"%1\"").arg(caption(QStringLiteral("Italiano"))));
+    QCOMPARE(expectTitle(QStringLiteral("Italiano")), caption(QStringLiteral("Italiano")));
 
     // Neither write got through, and neither left a part-written file behind.
     QCOMPARE(folder.read(QStringLiteral("LangSetting.ini")), settings);

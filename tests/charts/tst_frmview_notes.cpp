@@ -21,6 +21,7 @@
 #include "support/msgboxscript.h"
 #include "support/pictures.h"
 #include "support/programfolder.h"
+#include "support/readonlyfolder.h"
 
 namespace {
 
@@ -499,6 +500,7 @@ void TestFrmViewNotes::unwritableNoteIsToldAndBoxesKeepText_data() {
     QTest::newRow("chart folder removed") << "removed";
     QTest::newRow("chart folder became a file") << "file";
     QTest::newRow("note name taken by a folder") << "folder";
+    QTest::newRow("program folder read-only") << "read-only";
 }
 
 void TestFrmViewNotes::unwritableNoteIsToldAndBoxesKeepText() {
@@ -512,12 +514,16 @@ void TestFrmViewNotes::unwritableNoteIsToldAndBoxesKeepText() {
     paste("Text3", "altitude");
     if (obstacle == "folder") {
         QVERIFY(QDir().mkpath(m_folder->file(kSid + "ROTTA_DEP1A.txt")));
-    } else {
+    } else if (obstacle != "read-only") {
         QVERIFY(QDir(m_folder->file(kSid)).removeRecursively());
         if (obstacle == "file") m_folder->write("aeroporti/LIRF/Sid", "a file");
     }
     m_boxes->expect(platform::vbOK);
-    save();
+    {
+        std::unique_ptr<ReadOnlyFolder> locked;
+        if (obstacle == "read-only") locked = std::make_unique<ReadOnlyFolder>(m_folder->path());
+        save();
+    }
     QCOMPARE(m_boxes->shown().size(), 2);
     expectBox(1, kWriteError + "\n\n" + m_folder->file("aeroporti/LIRF/Sid"), kWriteTitle,
               platform::vbExclamation);
@@ -525,7 +531,7 @@ void TestFrmViewNotes::unwritableNoteIsToldAndBoxesKeepText() {
     QCOMPARE(text("Text2"), QStringLiteral("route"));
     QCOMPARE(text("Text3"), QStringLiteral("altitude"));
     // The save stopped at the route note, the first it writes.
-    if (obstacle == "folder") QCOMPARE(filesIn(kSid), QStringList{"DEP1A.gif"});
+    if (obstacle == "folder" || obstacle == "read-only") QCOMPARE(filesIn(kSid), QStringList{"DEP1A.gif"});
     QVERIFY(form().isLoaded());
 }
 

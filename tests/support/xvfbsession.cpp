@@ -246,6 +246,43 @@ std::optional<QString> XvfbSession::run(const QString& program, const QStringLis
     return QString::fromUtf8(*out);
 }
 
+QProcessEnvironment XvfbSession::programEnvironment() const {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), m_display);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    return env;
+}
+
+QList<WId> XvfbSession::visibleWindowsOf(qint64 pid, int timeoutMs) const {
+    const QString ids = run(QStringLiteral("xdotool"),
+                            {QStringLiteral("search"), QStringLiteral("--sync"),
+                             QStringLiteral("--onlyvisible"), QStringLiteral("--pid"), QString::number(pid)},
+                            timeoutMs)
+                            .value_or(QString());
+    QList<WId> windows;
+    for (const QString& id : ids.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        windows.append(id.toULongLong());
+    return windows;
+}
+
+QString XvfbSession::waitForTitle(WId window, const QString& title, int timeoutMs) const {
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        // _NET_WM_NAME = "title"
+        QString seen =
+            run(QStringLiteral("xprop"), {QStringLiteral("-id"), windowId(window), QStringLiteral("-notype"),
+                                          QStringLiteral("_NET_WM_NAME")})
+                .value_or(QString())
+                .trimmed();
+        const qsizetype open = seen.indexOf(QLatin1Char('"'));
+        seen = open < 0 ? QString() : seen.mid(open + 1);
+        if (seen.endsWith(QLatin1Char('"'))) seen.chop(1);
+        if (seen == title || clock.elapsed() >= timeoutMs) return seen;
+        ::usleep(100 * 1000);
+    }
+}
+
 QList<WId> XvfbSession::viewableWindowsTitled(const QString& title) const {
     // Every window of the screen, one a line: "0x400010 "title": (...) geometry".
     const QString tree = run(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")})

@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <QImage>
+#include <QProcessEnvironment>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -42,6 +43,13 @@ class XvfbSession {
     std::optional<QString> run(const QString& program, const QStringList& arguments,
                                int timeoutMs = 10000) const;
 
+    // The environment of a program started on the display: the test's own, with the display and Qt's X11
+    // platform.
+    QProcessEnvironment programEnvironment() const;
+    // The windows that the process shows, once it shows one; empty when none comes in time.
+    QList<WId> visibleWindowsOf(qint64 pid, int timeoutMs = 20000) const;
+    // The window's title once it reads the text, or the last title seen when time runs out.
+    QString waitForTitle(WId window, const QString& title, int timeoutMs = 20000) const;
     // The viewable windows whose title is exactly the text, top-level windows and their frames apart.
     QList<WId> viewableWindowsTitled(const QString& title) const;
     // How the server has the window: "IsViewable", "IsUnviewable" or "IsUnMapped"; empty on failure.

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <QList>
+#include <QPair>
+#include <QString>
+
+// Takes the write permissions off a folder and everything below it while it lives, as an install that
+// the user may not write has them, and gives them back when it goes. Root's privilege to override
+// permissions is given up by the calling thread meanwhile, so that a test run as root meets the folder
+// as an ordinary user does.
+class ReadOnlyFolder {
+  public:
+    explicit ReadOnlyFolder(const QString& path);
+    ~ReadOnlyFolder();
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+
+  private:
+    QList<QPair<QByteArray, mode_t>> m_modes;
+    quint32 m_effectiveCapabilities = 0;
+};
