@@ -10,8 +10,8 @@
 #include "airports/airportfolders.h"
 #include "app/Module1.h"
 #include "charts/chartpicture.h"
-#include "charts/frmView.h"
 #include "language/modLanguageSupport.h"
+#include "platform/formregistry.h"
 #include "platform/gifpicture.h"
 #include "platform/mouseevents.h"
 #include "platform/msgbox.h"
@@ -170,7 +170,7 @@ void frmFS9::mnuNuovaproc_Click() {
     Image1()->setPicture(QImage());
     RemoveTrayIcon();
     Unload();
-    frmView::instance().Show();
+    platform::Forms(QStringLiteral("frmView")).Show();
 }
 
 void frmFS9::mPopExit_Click() {

@@ -8,12 +8,11 @@
 #include <QToolButton>
 
 #include "airports/airportfolders.h"
-#include "airports/frmMain.h"
 #include "app/Module1.h"
-#include "charts/frmFS9.h"
 #include "language/modLanguageSupport.h"
 #include "platform/casefold.h"
 #include "platform/filelistbox.h"
+#include "platform/formregistry.h"
 #include "platform/keyevents.h"
 #include "platform/msgbox.h"
 #include "platform/printform.h"
@@ -153,13 +152,13 @@ void frmView::cmdStampa_Click() {
 
 void frmView::Command3_Click() {
     Unload();
-    frmMain::instance().Show();
+    platform::Forms(QStringLiteral("frmMain")).Show();
 }
 
 // The browser stays loaded with all its state while the compact window shows the chosen chart.
 void frmView::Command4_Click() {
     Hide();
-    frmFS9::instance().Show();
+    platform::Forms(QStringLiteral("frmFS9")).Show();
 }
 
 QRadioButton* frmView::Option1(int index) const {

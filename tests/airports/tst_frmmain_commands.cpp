@@ -19,6 +19,7 @@
 #include "charts/frmView.h"
 #include "language/modLanguageSupport.h"
 #include "platform/controls.h"
+#include "platform/formregistry.h"
 #include "platform/maillink.h"
 #include "platform/paths.h"
 #include "platform/printform.h"
@@ -92,6 +93,8 @@ void TestFrmMainCommands::init() {
     gLanguage.clear();
     m_endProgramCalls = 0;
     m_previousHooks = platform::setSystemHooks({[this] { ++m_endProgramCalls; }, {}, {}});
+    platform::registerForm(QStringLiteral("frmMain"), &frmMain::instance);
+    platform::registerForm(QStringLiteral("frmView"), &frmView::instance);
 }
 
 void TestFrmMainCommands::cleanup() {

@@ -25,6 +25,7 @@
 #include "charts/frmView.h"
 #include "language/modLanguageSupport.h"
 #include "platform/controls.h"
+#include "platform/formregistry.h"
 #include "platform/notifyicon.h"
 #include "platform/system.h"
 #include "platform/textfile.h"
@@ -134,6 +135,8 @@ void TestFrmFS9::init() {
     gCodiceICAO = kCode;
     gCartellaProcedure = airports::chartFolderPath(kCode, airports::kSidFolder);
     gFileProcedura = kChart;
+    platform::registerForm(QStringLiteral("frmView"), &frmView::instance);
+    platform::registerForm(QStringLiteral("frmFS9"), &frmFS9::instance);
 }
 
 void TestFrmFS9::cleanup() {

@@ -22,6 +22,7 @@
 #include "language/modLanguageSupport.h"
 #include "platform/controls.h"
 #include "platform/filelistbox.h"
+#include "platform/formregistry.h"
 #include "platform/multilinetextbox.h"
 #include "platform/paths.h"
 #include "platform/printform.h"
@@ -131,6 +132,7 @@ void TestFrmView::init() {
                         "\r\n0005=" + quoted(kRoute) + "\r\n0006=" + quoted(kAltitudes) +
                         "\r\n0007=" + quoted(kStar) + "\r\n0008=" + quoted(kStarCount) +
                         "\r\n0009=" + quoted(kMissed) + "\r\n0010=" + quoted(kApproachCount) + "\r\n");
+    platform::registerForm(QStringLiteral("frmMain"), &frmMain::instance);
 }
 
 void TestFrmView::cleanup() {
