@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 
+#include "app/resources.h"
 #include "language/languagechoice.h"
 #include "language/modLanguageSupport.h"
 #include "platform/controls.h"
@@ -16,7 +17,9 @@ frmMain& frmMain::instance() {
     return form;
 }
 
-frmMain::frmMain() : Form(QStringLiteral("frmMain")) {}
+frmMain::frmMain() : Form(QStringLiteral("frmMain")) {
+    initResources();
+}
 
 void frmMain::buildWindow() {
     buildControls();

@@ -2,7 +2,6 @@
 #include <QImageReader>
 
 #include "airports/frmMain.h"
-#include "app/resources.h"
 #include "charts/frmFS9.h"
 #include "charts/frmView.h"
 #include "platform/filesizelimit.h"
@@ -18,7 +17,6 @@ int main(int argc, char* argv[]) {
     // The chart window lives on in the notification area when no window is shown; the program ends when
     // its last window unloads or when it ends itself.
     QApplication::setQuitOnLastWindowClosed(false);
-    initResources();
     // The limit counts 32 bits a pixel: 256 MiB lets a chart of some 67 megapixels (a 6000 x 8000 scan
     // counts 183 MiB) open, while a broken or hostile file still cannot claim unbounded memory.
     QImageReader::setAllocationLimit(256);

@@ -9,6 +9,7 @@
 
 #include "airports/airportfolders.h"
 #include "app/Module1.h"
+#include "app/resources.h"
 #include "charts/chartpicture.h"
 #include "language/modLanguageSupport.h"
 #include "platform/formregistry.h"
@@ -39,7 +40,9 @@ frmFS9& frmFS9::instance() {
     return form;
 }
 
-frmFS9::frmFS9() : Form(QStringLiteral("frmFS9")) {}
+frmFS9::frmFS9() : Form(QStringLiteral("frmFS9")) {
+    initResources();
+}
 
 frmFS9::~frmFS9() = default;
 

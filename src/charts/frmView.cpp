@@ -9,6 +9,7 @@
 
 #include "airports/airportfolders.h"
 #include "app/Module1.h"
+#include "app/resources.h"
 #include "language/modLanguageSupport.h"
 #include "platform/casefold.h"
 #include "platform/filelistbox.h"
@@ -42,7 +43,9 @@ frmView& frmView::instance() {
     return form;
 }
 
-frmView::frmView() : Form(QStringLiteral("frmView")) {}
+frmView::frmView() : Form(QStringLiteral("frmView")) {
+    initResources();
+}
 
 void frmView::buildWindow() {
     buildControls();
