@@ -8,8 +8,8 @@
 #include "app/resources.h"
 #include "language/languagechoice.h"
 #include "language/modLanguageSupport.h"
-#include "platform/controls.h"
 #include "platform/imagecontrol.h"
+#include "platform/scalemode.h"
 #include "platform/windowplacement.h"
 
 frmMain& frmMain::instance() {

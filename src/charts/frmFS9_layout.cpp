@@ -14,9 +14,9 @@
 
 #include "charts/chartpicture.h"
 #include "charts/frmFS9.h"
-#include "platform/controls.h"
 #include "platform/imagecontrol.h"
 #include "platform/layout.h"
+#include "platform/scalemode.h"
 #include "platform/twips.h"
 
 namespace {

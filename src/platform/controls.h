@@ -47,9 +47,7 @@ void setControlIndex(QObject* control, int index);
 // The name used in messages and lookups: "Image1(3)" or "cmdSave".
 QString qualifiedName(const QObject* control);
 
-// Position units of the window that holds a control: 1 twips, 3 pixels.
-enum ScaleMode { ScaleTwips = 1, ScalePixels = 3 };
-void setWindowScaleMode(QWidget* window, ScaleMode mode);
-ScaleMode windowScaleMode(const QWidget* window);
+// Whether a name is one of the four geometry properties, Left, Top, Width and Height.
+bool isGeometryName(const QString& name);
 
 }  // namespace platform

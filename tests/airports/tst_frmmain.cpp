@@ -16,6 +16,7 @@
 #include "platform/controls.h"
 #include "platform/imagecontrol.h"
 #include "platform/profile.h"
+#include "platform/scalemode.h"
 #include "platform/system.h"
 #include "platform/twips.h"
 #include "support/msgboxscript.h"

@@ -27,6 +27,7 @@
 #include "platform/controls.h"
 #include "platform/formregistry.h"
 #include "platform/notifyicon.h"
+#include "platform/scalemode.h"
 #include "platform/system.h"
 #include "platform/textfile.h"
 #include "platform/twips.h"

@@ -3,6 +3,7 @@
 
 #include "platform/controls.h"
 #include "platform/linecontrol.h"
+#include "platform/scalemode.h"
 
 namespace {
 
