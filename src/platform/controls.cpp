@@ -153,11 +153,6 @@ int setProperty(QObject* control, const QString& name, const QVariant& value) {
     return PropertyNotSupported;
 }
 
-QString textProperty(const QObject* control, const QString& name) {
-    QVariant value;
-    return getProperty(control, name, value) == NoError ? value.toString() : QString();
-}
-
 QString controlName(const QObject* control) {
     return control ? control->objectName() : QString();
 }
@@ -170,11 +165,6 @@ int controlIndex(const QObject* control) {
 
 void setControlIndex(QObject* control, int index) {
     control->setProperty(kIndexProperty, index);
-}
-
-QString qualifiedName(const QObject* control) {
-    const int index = controlIndex(control);
-    return index < 0 ? controlName(control) : QStringLiteral("%1(%2)").arg(controlName(control)).arg(index);
 }
 
 }  // namespace platform

@@ -4,6 +4,8 @@
 #include <QList>
 #include <optional>
 
+#include "platform/codepage.h"
+#include "platform/filewrite.h"
 #include "platform/paths.h"
 #include "platform/textfile.h"
 

@@ -18,13 +18,13 @@
 #include "app/Module1.h"
 #include "charts/frmView.h"
 #include "language/modLanguageSupport.h"
-#include "platform/controls.h"
 #include "platform/formregistry.h"
 #include "platform/maillink.h"
 #include "platform/paths.h"
 #include "platform/printform.h"
 #include "platform/sound.h"
 #include "platform/system.h"
+#include "support/controlproperties.h"
 #include "support/msgboxscript.h"
 #include "support/pdfpage.h"
 #include "support/programfolder.h"
@@ -146,8 +146,8 @@ QMap<QString, ControlState> TestFrmMainCommands::snapshot() {
         QString text;
         if (auto* box = qobject_cast<QLineEdit*>(w)) text = box->text();
         if (auto* label = qobject_cast<QLabel*>(w)) text = label->text();
-        states.insert(platform::qualifiedName(w), {w->isHidden(), w->isEnabled(), text, w->geometry(),
-                                                   w->palette().color(QPalette::WindowText)});
+        states.insert(qualifiedName(w), {w->isHidden(), w->isEnabled(), text, w->geometry(),
+                                         w->palette().color(QPalette::WindowText)});
     }
     return states;
 }

@@ -24,13 +24,13 @@
 #include "charts/frmFS9.h"
 #include "charts/frmView.h"
 #include "language/modLanguageSupport.h"
-#include "platform/controls.h"
+#include "platform/codepage.h"
 #include "platform/formregistry.h"
 #include "platform/notifyicon.h"
 #include "platform/scalemode.h"
 #include "platform/system.h"
-#include "platform/textfile.h"
 #include "platform/twips.h"
+#include "support/controlproperties.h"
 #include "support/msgboxscript.h"
 #include "support/pictures.h"
 #include "support/programfolder.h"
@@ -307,7 +307,7 @@ void TestFrmFS9::menuSeparatorsArePlainLines() {
     for (const char* name : {"mSpazio", "mSpazio2"}) {
         QAction* separator = item(name);
         QVERIFY(separator->isSeparator());
-        QCOMPARE(platform::textProperty(separator, QStringLiteral("Caption")), caption);
+        QCOMPARE(textProperty(separator, QStringLiteral("Caption")), caption);
         const QRect row = menu->actionGeometry(separator);
         QCOMPARE(drawn.copy(row), plainLine);
     }

@@ -20,7 +20,6 @@
 #include "charts/chartpicture.h"
 #include "charts/frmView.h"
 #include "language/modLanguageSupport.h"
-#include "platform/controls.h"
 #include "platform/filelistbox.h"
 #include "platform/formregistry.h"
 #include "platform/multilinetextbox.h"
@@ -28,6 +27,7 @@
 #include "platform/printform.h"
 #include "platform/textboxtext.h"
 #include "platform/twips.h"
+#include "support/controlproperties.h"
 #include "support/msgboxscript.h"
 #include "support/pdfpage.h"
 #include "support/programfolder.h"
@@ -213,7 +213,7 @@ void TestFrmView::designState() {
     QFETCH(QString, property);
     QFETCH(QString, text);
     showForm();
-    QCOMPARE(platform::textProperty(form().control(name, index), property), text);
+    QCOMPARE(textProperty(form().control(name, index), property), text);
 
     QVERIFY(!widget(QStringLiteral("frame6"))->isEnabled());
     QVERIFY(!widget(QStringLiteral("Command4"))->isEnabled());
@@ -299,7 +299,7 @@ void TestFrmView::designCaptionWithoutLanguageFile() {
     QCOMPARE(form().window()->windowTitle(),
              QStringLiteral("Veltrano - LE CARTINE PROCEDURALI SEMPRE A PORTATA DI MANO           "
                             "TASTO SX ZOOM IN - TASTO DX ZOOM OUT"));
-    QCOMPARE(platform::textProperty(widget(QStringLiteral("Command3")), QStringLiteral("Caption")),
+    QCOMPARE(textProperty(widget(QStringLiteral("Command3")), QStringLiteral("Caption")),
              QStringLiteral("&Uscita"));
 }
 
@@ -331,8 +331,7 @@ void TestFrmView::tabOrderFollowsTabIndex() {
     QWidget* start = option(2);
     QWidget* w = start;
     do {
-        if (form().controls().contains(w) && w->focusPolicy() != Qt::NoFocus)
-            chain << platform::qualifiedName(w);
+        if (form().controls().contains(w) && w->focusPolicy() != Qt::NoFocus) chain << qualifiedName(w);
         w = w->nextInFocusChain();
     } while (w != start);
     QCOMPARE(chain.join(' '), expected.join(' '));
@@ -367,9 +366,9 @@ void TestFrmView::fonts() {
 
 void TestFrmView::loadAppliesLanguage() {
     showForm();
-    QCOMPARE(platform::textProperty(widget(QStringLiteral("Command3")), QStringLiteral("Caption")),
+    QCOMPARE(textProperty(widget(QStringLiteral("Command3")), QStringLiteral("Caption")),
              QStringLiteral("&Exit"));
-    QCOMPARE(platform::textProperty(widget(QStringLiteral("Command3")), QStringLiteral("ToolTipText")),
+    QCOMPARE(textProperty(widget(QStringLiteral("Command3")), QStringLiteral("ToolTipText")),
              QStringLiteral("Back to the main window"));
 }
 

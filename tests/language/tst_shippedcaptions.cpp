@@ -23,6 +23,7 @@
 #include "platform/form.h"
 #include "platform/graphicalbutton.h"
 #include "platform/notifyicon.h"
+#include "support/controlproperties.h"
 #include "support/msgboxscript.h"
 #include "support/pictures.h"
 #include "support/programfolder.h"
@@ -134,9 +135,9 @@ QStringList misfits(const platform::Form& form) {
     for (QObject* control : form.controls()) {
         auto* widget = qobject_cast<QWidget*>(control);
         if (!widget || widget->isWindow()) continue;  // menu items and the title bar have no room to measure
-        const QString caption = platform::textProperty(widget, QStringLiteral("Caption"));
+        const QString caption = textProperty(widget, QStringLiteral("Caption"));
         if (const auto problem = misfit(*widget, caption))
-            result << QStringLiteral("%1 \"%2\": %3").arg(platform::qualifiedName(widget), caption, *problem);
+            result << QStringLiteral("%1 \"%2\": %3").arg(qualifiedName(widget), caption, *problem);
     }
     return result;
 }
