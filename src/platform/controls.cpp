@@ -58,10 +58,15 @@ int writeCaption(QObject* control, const QString& text) {
     return NoError;
 }
 
+// Left and Width run along the horizontal axis, Top and Height along the vertical one.
+Qt::Orientation axisOf(const QString& geometryName) {
+    return geometryName == QLatin1String("Left") || geometryName == QLatin1String("Width") ? Qt::Horizontal
+                                                                                           : Qt::Vertical;
+}
+
 int readGeometry(const QWidget* w, const QString& name, QVariant& value) {
     const QRect g = w->geometry();
-    const Qt::Orientation axis =
-        name == QLatin1String("Left") || name == QLatin1String("Width") ? Qt::Horizontal : Qt::Vertical;
+    const Qt::Orientation axis = axisOf(name);
     int pixels = 0;
     if (name == QLatin1String("Left")) pixels = g.x();
     if (name == QLatin1String("Top")) pixels = g.y();
@@ -75,8 +80,7 @@ int writeGeometry(QWidget* w, const QString& name, const QVariant& value) {
     bool ok = false;
     const double units = value.toDouble(&ok);
     if (!ok || !std::isfinite(units)) return InvalidPropertyValue;
-    const Qt::Orientation axis =
-        name == QLatin1String("Left") || name == QLatin1String("Width") ? Qt::Horizontal : Qt::Vertical;
+    const Qt::Orientation axis = axisOf(name);
     const double pixelsExact = units / unitsPerPixel(w, axis);
     if (std::fabs(pixelsExact) > 1e7) return InvalidPropertyValue;
     const int pixels = static_cast<int>(std::lround(pixelsExact));
