@@ -21,7 +21,6 @@
 #include <vector>
 
 #include "app/Module1.h"
-#include "app/resources.h"
 #include "charts/chartpicture.h"
 #include "charts/frmView.h"
 #include "platform/gifpicture.h"
@@ -120,7 +119,6 @@ struct StepFigures {
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    initResources();
     const int repetitions = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
     // As the program sets it.
     QImageReader::setAllocationLimit(256);

@@ -1,6 +1,7 @@
 #include "airports/airportrecord.h"
 
 #include "airports/airportfolders.h"
+#include "platform/codepage.h"
 #include "platform/filewrite.h"
 #include "platform/paths.h"
 #include "platform/textfile.h"

@@ -5,10 +5,11 @@
 #include <QLineEdit>
 #include <QMainWindow>
 
+#include "app/resources.h"
 #include "language/languagechoice.h"
 #include "language/modLanguageSupport.h"
-#include "platform/controls.h"
 #include "platform/imagecontrol.h"
+#include "platform/scalemode.h"
 #include "platform/windowplacement.h"
 
 frmMain& frmMain::instance() {
@@ -16,7 +17,9 @@ frmMain& frmMain::instance() {
     return form;
 }
 
-frmMain::frmMain() : Form(QStringLiteral("frmMain")) {}
+frmMain::frmMain() : Form(QStringLiteral("frmMain")) {
+    initResources();
+}
 
 void frmMain::buildWindow() {
     buildControls();

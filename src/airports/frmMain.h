@@ -13,9 +13,11 @@ class QWidget;
 
 // The main window: the airport database screen. One object for the whole run; its controls exist while it
 // is loaded. The handlers keep the names of the controls and events they serve and live in files by
-// concern: frmMain.cpp (start-up, language choice, reset), frmMain_panels.cpp (the panel procedures that
-// show, hide, lock and clear groups of controls), frmMain_layout.cpp (the controls themselves),
-// frmMain_search.cpp (the airport search).
+// concern: frmMain.cpp (start-up, language choice, reset), frmMain_layout.cpp (the controls themselves),
+// frmMain_panels.cpp (the panel procedures that show, hide, lock and clear groups of controls),
+// frmMain_search.cpp (the airport search), frmMain_commands.cpp (the activity frame's commands and the info
+// panel), frmMain_open.cpp (opening and creating an airport), frmMain_record.cpp (record entry and saving)
+// and frmMain_agent.cpp (the assistant presentation).
 class frmMain : public platform::Form {
   public:
     static frmMain& instance();

@@ -3,6 +3,7 @@
 #include <QPlainTextEdit>
 
 #include "airports/frmMain.h"
+#include "platform/codepage.h"
 #include "platform/textboxtext.h"
 #include "platform/textfile.h"
 

@@ -11,8 +11,8 @@
 
 #include "airports/frmMain.h"
 #include "airports/infopanel.h"
-#include "charts/frmView.h"
 #include "language/modLanguageSupport.h"
+#include "platform/formregistry.h"
 #include "platform/maillink.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
@@ -81,7 +81,7 @@ void frmMain::cmdGrafica_Click() {
     // Unloading and loading again hidden brings the window back in its start state for the return.
     Unload();
     Hide();
-    frmView::instance().Show();
+    platform::Forms(QStringLiteral("frmView")).Show();
 }
 
 void frmMain::cmdStampa_Click() {

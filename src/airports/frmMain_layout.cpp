@@ -13,7 +13,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QToolButton>
 #include <optional>
 #include <utility>
 
@@ -101,46 +100,43 @@ struct ImageSpec {
     bool visible = true;
 };
 
-// Creates controls, places them and registers them with the window in the order they are made.
-class LayoutBuilder {
+// The shared builder with the kinds of control this window has.
+class MainWindowBuilder : public platform::LayoutBuilder {
   public:
-    explicit LayoutBuilder(platform::Form& form) : m_form(form) {
+    explicit MainWindowBuilder(platform::Form& form) : LayoutBuilder(form) {
         const QPixmap hand(QStringLiteral(":/frmMain/hand.png"));
         if (!hand.isNull()) m_handCursor = QCursor(hand, 9, 1);
     }
 
     QGroupBox* frame(QWidget* parent, const FrameSpec& s) {
-        auto* frame = new QGroupBox(s.caption, parent);
-        place(frame, s.at);
+        auto* frame = add(new QGroupBox(s.caption, parent), s.name, s.at);
         frame->setFont(s.captionFont);
         paint(frame, s.back, s.fore);
-        return m_form.addControl(frame, s.name);
+        return frame;
     }
 
     QLabel* label(QWidget* parent, const LabelSpec& s) {
-        auto* label = new QLabel(s.caption, parent);
-        place(label, s.at);
+        auto* label = add(new QLabel(s.caption, parent), s.name, s.at, s.index);
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);
         label->setAlignment(s.align | Qt::AlignTop);
         label->setFont(s.font);
         paint(label, s.back, s.fore);
         label->setVisible(s.visible);
-        return m_form.addControl(label, s.name, s.index);
+        return label;
     }
 
     // A single-line box with the window's custom pointer.
     platform::TextBox* textBox(QWidget* parent, const QString& name, int index, Twips at, const QFont& font,
                                int tabIndex) {
-        auto* box = new platform::TextBox(parent);
-        place(box, at);
+        auto* box = add(new platform::TextBox(parent), name, at, index);
         box->setFont(font);
         QPalette palette = box->palette();
         palette.setColor(QPalette::Text, menuTextColor());
         box->setPalette(palette);
         if (m_handCursor) box->setCursor(*m_handCursor);
         takesFocus(box, tabIndex);
-        return m_form.addControl(box, name, index);
+        return box;
     }
 
     // A record box: read-only at start, centred text; maxLength limits only what the user types, 0 means
@@ -156,36 +152,27 @@ class LayoutBuilder {
         return box;
     }
 
-    // A graphical button: the picture above the caption.
-    QToolButton* pictureButton(QWidget* parent, const ButtonSpec& s) {
-        auto* button = new QToolButton(parent);
-        place(button, s.at);
-        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        button->setFont(platform::designFont(Face::MsSansSerif, 8.25, s.boldCaption));
-        button->setText(s.caption);
-        button->setToolTip(s.toolTip);
-        const QPixmap picture(s.picture);
-        if (!picture.isNull()) {
-            button->setIcon(QIcon(picture));
-            button->setIconSize(fittedIconSize(button, picture.size()));
-        }
+    // A graphical button: the picture above the caption, which stays on one line.
+    platform::GraphicalButton* pictureButton(QWidget* parent, const ButtonSpec& s) {
+        platform::GraphicalButton* button =
+            LayoutBuilder::pictureButton(parent, {s.name, s.at, s.caption, s.toolTip, s.picture, s.tabIndex},
+                                         platform::designFont(Face::MsSansSerif, 8.25, s.boldCaption),
+                                         platform::GraphicalButton::CaptionLayout::OneLine);
         if (s.back) {
             QPalette palette = button->palette();
             palette.setColor(QPalette::Button, *s.back);
             button->setPalette(palette);
         }
-        takesFocus(button, s.tabIndex);
-        return m_form.addControl(button, s.name);
+        return button;
     }
 
     // A picture stretched to the control.
     platform::ImageControl* image(QWidget* parent, const ImageSpec& s) {
-        auto* image = new platform::ImageControl(parent);
-        place(image, s.at);
+        auto* image = add(new platform::ImageControl(parent), s.name, s.at, s.index);
         image->setStretch(true);
         if (!s.picture.isEmpty()) image->setPicture(QImage(s.picture));
         image->setVisible(s.visible);
-        return m_form.addControl(image, s.name, s.index);
+        return image;
     }
 
     platform::ImageControl* flag(QWidget* parent, int index, Twips at, const QString& picture,
@@ -197,30 +184,8 @@ class LayoutBuilder {
         return image;
     }
 
-    template <class T>
-    T* add(T* control, const QString& name) {
-        return m_form.addControl(control, name);
-    }
-
-    // Records a control that takes the focus at its place in the tab order.
-    void takesFocus(QWidget* widget, int tabIndex) { m_tabOrder.add(widget, tabIndex); }
-    void applyTabOrder() { m_tabOrder.apply(); }
-
   private:
-    static void place(QWidget* widget, Twips at) { platform::placeAt(widget, at); }
-
-    // The picture's own size, made smaller when it and the caption line would not fit the button.
-    static QSize fittedIconSize(const QToolButton* button, QSize natural) {
-        const int captionHeight = button->text().isEmpty() ? 0 : button->fontMetrics().height();
-        const QSize room =
-            QSize(button->width() - 8, button->height() - captionHeight - 10).expandedTo({1, 1});
-        if (natural.width() <= room.width() && natural.height() <= room.height()) return natural;
-        return natural.scaled(room, Qt::KeepAspectRatio);
-    }
-
-    platform::Form& m_form;
     std::optional<QCursor> m_handCursor;
-    platform::TabOrder m_tabOrder;
 };
 
 // Labels and pictures are drawn on their container's surface, behind its boxes, lists and buttons.
@@ -245,7 +210,7 @@ struct RecordBoxSpec {
 
 constexpr double kRecordBoxHeight = 405;
 
-void buildFrame1(LayoutBuilder& b, QWidget* client) {
+void buildFrame1(MainWindowBuilder& b, QWidget* client) {
     QGroupBox* frame1 = b.frame(client, {QStringLiteral("Frame1"),
                                          {0, 0, 5415, 2295},
                                          QStringLiteral("DATABASE AEROPORTI"),
@@ -297,7 +262,7 @@ void buildFrame1(LayoutBuilder& b, QWidget* client) {
         b.recordBox(frame1, r.index, r.at, r.maxLength, r.fontSize, r.tabIndex, false);
 }
 
-void buildFrame4(LayoutBuilder& b, QWidget* client) {
+void buildFrame4(MainWindowBuilder& b, QWidget* client) {
     QGroupBox* frame4 = b.frame(client, {QStringLiteral("Frame4"),
                                          {0, 2280, 5415, 5415},
                                          QStringLiteral("DATI DELL'AEROPORTO"),
@@ -347,7 +312,7 @@ void buildFrame4(LayoutBuilder& b, QWidget* client) {
                         columns[col].maxLength, 14.25, 11 + 5 * row + col, true);
 }
 
-void buildFrame3(LayoutBuilder& b, QWidget* client) {
+void buildFrame3(MainWindowBuilder& b, QWidget* client) {
     QGroupBox* frame3 = b.frame(client, {QStringLiteral("Frame3"),
                                          {0, 7680, 5415, 1215},
                                          QStringLiteral("GESTIONE NUOVO AEROPORTO"),
@@ -375,7 +340,7 @@ void buildFrame3(LayoutBuilder& b, QWidget* client) {
                              42});
 }
 
-void buildFrame5(LayoutBuilder& b, QWidget* client) {
+void buildFrame5(MainWindowBuilder& b, QWidget* client) {
     QGroupBox* frame5 = b.frame(client, {QStringLiteral("Frame5"),
                                          {0, 7680, 5415, 1215},
                                          QStringLiteral("GESTIONE ATTIVITA'"),
@@ -416,7 +381,7 @@ void buildFrame5(LayoutBuilder& b, QWidget* client) {
     for (const auto& button : buttons) b.pictureButton(frame5, button);
 }
 
-void buildSearchPanel(LayoutBuilder& b, QWidget* client) {
+void buildSearchPanel(MainWindowBuilder& b, QWidget* client) {
     QGroupBox* panel = b.frame(client, {QStringLiteral("fraRicerca"),
                                         {5400, 0, 4935, 2775},
                                         QString(),
@@ -444,7 +409,7 @@ void buildSearchPanel(LayoutBuilder& b, QWidget* client) {
     b.add(list, QStringLiteral("lstWords"));
 }
 
-void buildLanguageFrame(LayoutBuilder& b, QWidget* client) {
+void buildLanguageFrame(MainWindowBuilder& b, QWidget* client) {
     QGroupBox* frame2 = b.frame(client, {QStringLiteral("Frame2"),
                                          {5400, 2760, 2055, 1455},
                                          QStringLiteral("SCELTA LINGUA"),
@@ -456,7 +421,7 @@ void buildLanguageFrame(LayoutBuilder& b, QWidget* client) {
            QStringLiteral("Clicca per la lingua Inglese"));
 }
 
-void buildInfoPanel(LayoutBuilder& b, QWidget* client) {
+void buildInfoPanel(MainWindowBuilder& b, QWidget* client) {
     QGroupBox* panel = b.frame(client, {QStringLiteral("fraMail"),
                                         {2520, 2160, 5175, 4335},
                                         QString(),
@@ -501,7 +466,7 @@ void buildInfoPanel(LayoutBuilder& b, QWidget* client) {
                             QColor(192, 192, 192)});
 }
 
-void buildAgentTextBox(LayoutBuilder& b, QWidget* client) {
+void buildAgentTextBox(MainWindowBuilder& b, QWidget* client) {
     auto* box = new QPlainTextEdit(client);
     box->setGeometry(platform::twipsRect(2640, 3120, 5415, 2535));
     box->setFont(platform::designFont(Face::MsSansSerif, 8.25, false));
@@ -544,7 +509,7 @@ void frmMain::buildControls() {
     w->setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     paint(c, kWindowBack);
 
-    LayoutBuilder b(*this);
+    MainWindowBuilder b(*this);
     buildFrame1(b, c);
     buildFrame4(b, c);
     buildFrame3(b, c);

@@ -4,7 +4,10 @@
 
 #include "airports/frmMain.h"
 #include "app/resources.h"
+#include "charts/frmFS9.h"
+#include "charts/frmView.h"
 #include "platform/filesizelimit.h"
+#include "platform/formregistry.h"
 #include "platform/paths.h"
 #include "platform/systemtranslations.h"
 
@@ -25,6 +28,9 @@ int main(int argc, char* argv[]) {
     // counts 183 MiB) open, while a broken or hostile file still cannot claim unbounded memory.
     QImageReader::setAllocationLimit(256);
     platform::setProgramFolder(QCoreApplication::applicationDirPath());
-    frmMain::instance().Show();
+    platform::registerForm(QStringLiteral("frmMain"), &frmMain::instance);
+    platform::registerForm(QStringLiteral("frmView"), &frmView::instance);
+    platform::registerForm(QStringLiteral("frmFS9"), &frmFS9::instance);
+    platform::Forms(QStringLiteral("frmMain")).Show();
     return QApplication::exec();
 }

@@ -9,9 +9,10 @@
 
 #include "airports/airportfolders.h"
 #include "app/Module1.h"
+#include "app/resources.h"
 #include "charts/chartpicture.h"
-#include "charts/frmView.h"
 #include "language/modLanguageSupport.h"
+#include "platform/formregistry.h"
 #include "platform/gifpicture.h"
 #include "platform/mouseevents.h"
 #include "platform/msgbox.h"
@@ -39,7 +40,9 @@ frmFS9& frmFS9::instance() {
     return form;
 }
 
-frmFS9::frmFS9() : Form(QStringLiteral("frmFS9")) {}
+frmFS9::frmFS9() : Form(QStringLiteral("frmFS9")) {
+    initResources();
+}
 
 frmFS9::~frmFS9() = default;
 
@@ -170,7 +173,7 @@ void frmFS9::mnuNuovaproc_Click() {
     Image1()->setPicture(QImage());
     RemoveTrayIcon();
     Unload();
-    frmView::instance().Show();
+    platform::Forms(QStringLiteral("frmView")).Show();
 }
 
 void frmFS9::mPopExit_Click() {

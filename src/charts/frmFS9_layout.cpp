@@ -14,9 +14,9 @@
 
 #include "charts/chartpicture.h"
 #include "charts/frmFS9.h"
-#include "platform/controls.h"
 #include "platform/imagecontrol.h"
 #include "platform/layout.h"
+#include "platform/scalemode.h"
 #include "platform/twips.h"
 
 namespace {
@@ -34,19 +34,14 @@ QColor buttonFaceColor() {
     return QApplication::palette().color(QPalette::Button);
 }
 
-template <class T>
-T* place(platform::Form& form, T* control, const QString& name, Twips at) {
-    platform::placeAt(control, at);
-    return form.addControl(control, name);
-}
-
-QScrollBar* scrollBar(platform::Form& form, Qt::Orientation orientation, const QString& name, Twips at) {
-    auto* bar = place(form, new QScrollBar(orientation, form.client()), name, at);
+QScrollBar* scrollBar(platform::LayoutBuilder& b, QWidget* client, Qt::Orientation orientation,
+                      const QString& name, Twips at, int tabIndex) {
+    auto* bar = b.add(new QScrollBar(orientation, client), name, at);
     bar->setRange(0, 32767);
     bar->setValue(0);
     bar->setSingleStep(10);
     bar->setPageStep(100);
-    bar->setFocusPolicy(Qt::StrongFocus);
+    b.takesFocus(bar, tabIndex);
     return bar;
 }
 
@@ -88,26 +83,27 @@ void frmFS9::buildControls() {
     w->setWindowIcon(QIcon(QStringLiteral(":/charts/icon.png")));
     platform::setBackColor(c, buttonFaceColor());
 
-    auto* hscroll = scrollBar(*this, Qt::Horizontal, QStringLiteral("HScroll1"), {0, 6240, 5775, 255});
-    auto* vscroll = scrollBar(*this, Qt::Vertical, QStringLiteral("VScroll1"), {5520, 0, 255, 6255});
+    // In the tab order the viewport comes first, then the vertical and the horizontal scroll bar.
+    platform::LayoutBuilder b(*this);
+    auto* hscroll = scrollBar(b, c, Qt::Horizontal, QStringLiteral("HScroll1"), {0, 6240, 5775, 255}, 2);
+    auto* vscroll = scrollBar(b, c, Qt::Vertical, QStringLiteral("VScroll1"), {5520, 0, 255, 6255}, 1);
 
     // The viewport reaches 120 twips past the client area's left edge and past its bottom edge.
-    auto* picture1 = place(*this, new QWidget(c), QStringLiteral("Picture1"), {-120, 0, 5655, 6495});
+    auto* picture1 = b.add(new QWidget(c), QStringLiteral("Picture1"), {-120, 0, 5655, 6495});
     platform::setBackColor(picture1, buttonFaceColor());
-    picture1->setFocusPolicy(Qt::StrongFocus);
+    b.takesFocus(picture1, 0);
     const QPixmap pointer(QStringLiteral(":/charts/magnifier.png"));
     if (!pointer.isNull()) picture1->setCursor(QCursor(pointer, kPointerHotX, kPointerHotY));
 
-    place(*this, new platform::ImageControl(picture1), QStringLiteral("Image2"), {2880, 2520, 615, 735})
+    b.add(new platform::ImageControl(picture1), QStringLiteral("Image2"), {2880, 2520, 615, 735})
         ->setVisible(false);
-    auto* image1 = place(*this, new ChartPicture(picture1), QStringLiteral("Image1"), {120, 0, 1260, 1410});
+    auto* image1 = b.add(new ChartPicture(picture1), QStringLiteral("Image1"), {120, 0, 1260, 1410});
     image1->setEnabled(false);
     image1->setStretch(true);
 
     buildMenus(*this);
 
-    QWidget::setTabOrder(picture1, vscroll);
-    QWidget::setTabOrder(vscroll, hscroll);
+    b.applyTabOrder();
 
     m_View.attach({picture1, image1, hscroll, vscroll, nullptr, nullptr});
 

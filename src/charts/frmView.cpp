@@ -8,42 +8,27 @@
 #include <QToolButton>
 
 #include "airports/airportfolders.h"
-#include "airports/frmMain.h"
 #include "app/Module1.h"
-#include "charts/frmFS9.h"
+#include "app/resources.h"
 #include "language/modLanguageSupport.h"
 #include "platform/casefold.h"
 #include "platform/filelistbox.h"
+#include "platform/formregistry.h"
 #include "platform/keyevents.h"
 #include "platform/msgbox.h"
 #include "platform/printform.h"
 #include "platform/twips.h"
+#include "platform/vbtext.h"
 #include "platform/windowplacement.h"
-
-namespace {
-
-// Blanks only, as the program's trimming does; tabs and other white space stay.
-QString trimBlanks(const QString& text) {
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text.at(first) == QLatin1Char(' ')) ++first;
-    while (last > first && text.at(last - 1) == QLatin1Char(' ')) --last;
-    return text.mid(first, last - first);
-}
-
-// A whole number as the window writes it: a leading blank when it is 0 or more, else its minus sign.
-QString numberText(qsizetype number) {
-    return number >= 0 ? QStringLiteral(" ") + QString::number(number) : QString::number(number);
-}
-
-}  // namespace
 
 frmView& frmView::instance() {
     static frmView form;
     return form;
 }
 
-frmView::frmView() : Form(QStringLiteral("frmView")) {}
+frmView::frmView() : Form(QStringLiteral("frmView")) {
+    initResources();
+}
 
 void frmView::buildWindow() {
     buildControls();
@@ -79,7 +64,7 @@ void frmView::Form_Load() {
 
 void frmView::Form_Activate() {
     window()->setWindowTitle(MLSGetString(QStringLiteral("0001")) + QStringLiteral(" ") +
-                             trimBlanks(gAeroportoScelto) + MLSGetString(QStringLiteral("0002")));
+                             platform::Trim(gAeroportoScelto) + MLSGetString(QStringLiteral("0002")));
     // Cleared without a click: an option is chosen only by the user.
     for (int index : {0, 1, 2}) {
         QRadioButton* option = Option1(index);
@@ -121,7 +106,7 @@ void frmView::Option1_Click(int Index) {
         const QString name = platform::foldCase(File1()->List(i));
         if (GetFileExtension(name) == QLatin1String("GIF")) List1()->addItem(StripExtension(name));
     }
-    lblTotProc()->setText(MLSGetString(QLatin1String(type.countText)) + numberText(List1()->count()));
+    lblTotProc()->setText(MLSGetString(QLatin1String(type.countText)) + platform::Str(List1()->count()));
 
     if (Index == 0) {
         Frame1()->setTitle(MLSGetString(QStringLiteral("0005")));
@@ -153,13 +138,13 @@ void frmView::cmdStampa_Click() {
 
 void frmView::Command3_Click() {
     Unload();
-    frmMain::instance().Show();
+    platform::Forms(QStringLiteral("frmMain")).Show();
 }
 
 // The browser stays loaded with all its state while the compact window shows the chosen chart.
 void frmView::Command4_Click() {
     Hide();
-    frmFS9::instance().Show();
+    platform::Forms(QStringLiteral("frmFS9")).Show();
 }
 
 QRadioButton* frmView::Option1(int index) const {

@@ -46,16 +46,10 @@ QColor buttonFaceColor() {
     return QApplication::palette().color(QPalette::Button);
 }
 
-// Creates controls, places them and registers them with the window in the order they are made.
-class LayoutBuilder {
+// The shared builder with the kinds of control this window has.
+class BrowserBuilder : public platform::LayoutBuilder {
   public:
-    explicit LayoutBuilder(platform::Form& form) : m_form(form) {}
-
-    template <class T>
-    T* add(T* control, const QString& name, Twips at, int index = -1) {
-        platform::placeAt(control, at);
-        return m_form.addControl(control, name, index);
-    }
+    using LayoutBuilder::LayoutBuilder;
 
     // Frames take no focus.
     QGroupBox* frame(QWidget* parent, const QString& name, Twips at, const QString& caption) {
@@ -83,33 +77,21 @@ class LayoutBuilder {
         return box;
     }
 
-    // A graphical button: its picture above its caption.
+    // A graphical button: its picture above its word-wrapped caption.
     platform::GraphicalButton* pictureButton(QWidget* parent, const QString& name, Twips at,
                                              const QString& caption, const QString& toolTip,
                                              const QString& picture, int tabIndex) {
-        auto* button = add(new platform::GraphicalButton(parent), name, at);
-        button->setFont(designFont(FontFace::MsSansSerif, 8.25, false));
-        button->setText(caption);
-        button->setToolTip(toolTip);
-        button->setPicture(QPixmap(picture));
-        takesFocus(button, tabIndex);
-        return button;
+        return LayoutBuilder::pictureButton(parent, {name, at, caption, toolTip, picture, tabIndex},
+                                            designFont(FontFace::MsSansSerif, 8.25, false),
+                                            platform::GraphicalButton::CaptionLayout::Wrapped);
     }
-
-    // Records a control that takes the focus at its place in the tab order.
-    void takesFocus(QWidget* widget, int tabIndex) { m_tabOrder.add(widget, tabIndex); }
-    void applyTabOrder() { m_tabOrder.apply(); }
-
-  private:
-    platform::Form& m_form;
-    platform::TabOrder m_tabOrder;
 };
 
 QString picture(const char* alias) {
     return QStringLiteral(":/charts/") + QLatin1String(alias);
 }
 
-void buildTypeChoice(LayoutBuilder& b, QWidget* client) {
+void buildTypeChoice(BrowserBuilder& b, QWidget* client) {
     QGroupBox* frame2 =
         b.frame(client, QStringLiteral("Frame2"), {0, 0, 5415, 975}, QStringLiteral("SCELTA PROCEDURE"));
     b.option(frame2, 0, {240, 480, 1095, 240}, QStringLiteral("SID"), 3);
@@ -131,7 +113,7 @@ void buildTypeChoice(LayoutBuilder& b, QWidget* client) {
     platform::setBackColor(count, activeTitleBarColor());
 }
 
-void buildNotes(LayoutBuilder& b, QWidget* client) {
+void buildNotes(BrowserBuilder& b, QWidget* client) {
     QGroupBox* frame1 = b.frame(client, QStringLiteral("Frame1"), {0, 3600, 5415, 1215}, QString());
     b.noteBox(frame1, QStringLiteral("Text2"), {0, 240, 5295, 915}, 7);
     QGroupBox* frame3 = b.frame(client, QStringLiteral("Frame3"), {0, 4800, 5415, 1455}, QString());
@@ -140,7 +122,7 @@ void buildNotes(LayoutBuilder& b, QWidget* client) {
     b.noteBox(frame4, QStringLiteral("Text3"), {120, 240, 5295, 1005}, 11);
 }
 
-void buildButtons(LayoutBuilder& b, QWidget* client) {
+void buildButtons(BrowserBuilder& b, QWidget* client) {
     QGroupBox* frame6 = b.frame(client, QStringLiteral("frame6"), {0, 7680, 5415, 1215},
                                 QStringLiteral("GESTIONE ATTIVITA'"));
     frame6->setEnabled(false);
@@ -162,7 +144,7 @@ void buildButtons(LayoutBuilder& b, QWidget* client) {
 
 // The viewport reaches past the client area: 240 twips above it, 75 beyond its right and 45 beyond its
 // bottom edge, so its scroll bars lie on the window's edges.
-void buildViewport(LayoutBuilder& b, QWidget* client) {
+void buildViewport(BrowserBuilder& b, QWidget* client) {
     auto* picture1 = b.add(new QWidget(client), QStringLiteral("Picture1"), {5400, -240, 5955, 9165});
     platform::setBackColor(picture1, buttonFaceColor());
     b.takesFocus(picture1, 12);
@@ -202,7 +184,7 @@ void frmView::buildControls() {
     w->setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     platform::setBackColor(c, activeTitleBarColor());
 
-    LayoutBuilder b(*this);
+    BrowserBuilder b(*this);
     buildTypeChoice(b, c);
     buildNotes(b, c);
     buildButtons(b, c);

@@ -1,5 +1,6 @@
 #include "charts/procedurenotes.h"
 
+#include "platform/codepage.h"
 #include "platform/dirlist.h"
 #include "platform/filewrite.h"
 #include "platform/paths.h"

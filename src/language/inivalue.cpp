@@ -1,6 +1,7 @@
 #include "language/inivalue.h"
 
 #include "language/modLanguageSupport.h"
+#include "platform/inputlines.h"
 #include "platform/paths.h"
 #include "platform/profile.h"
 #include "platform/textfile.h"

@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <cmath>
 
-#include "platform/twips.h"
+#include "platform/scalemode.h"
 
 namespace platform {
 
@@ -15,21 +15,9 @@ namespace {
 
 constexpr const char* kIndexProperty = "vbIndex";
 constexpr const char* kTagProperty = "vbTag";
-constexpr const char* kScaleModeProperty = "vbScaleMode";
 // A separator's caption: a menu draws an action's text beside its line, so a separator keeps its caption
 // here and shows none. Its design caption is "-".
 constexpr const char* kSeparatorCaptionProperty = "vbSeparatorCaption";
-
-bool isGeometryName(const QString& name) {
-    return name == QLatin1String("Left") || name == QLatin1String("Top") || name == QLatin1String("Width") ||
-           name == QLatin1String("Height");
-}
-
-// Units per pixel along one axis for the window that holds the widget.
-double unitsPerPixel(const QWidget* widget, bool horizontal) {
-    if (windowScaleMode(widget->window()) == ScalePixels) return 1.0;
-    return horizontal ? twipsPerPixelX() : twipsPerPixelY();
-}
 
 int readCaption(const QObject* control, QVariant& value) {
     if (auto* w = qobject_cast<const QWidget*>(control); w && w->isWindow()) {
@@ -70,15 +58,21 @@ int writeCaption(QObject* control, const QString& text) {
     return NoError;
 }
 
+// Left and Width run along the horizontal axis, Top and Height along the vertical one.
+Qt::Orientation axisOf(const QString& geometryName) {
+    return geometryName == QLatin1String("Left") || geometryName == QLatin1String("Width") ? Qt::Horizontal
+                                                                                           : Qt::Vertical;
+}
+
 int readGeometry(const QWidget* w, const QString& name, QVariant& value) {
     const QRect g = w->geometry();
-    const bool horizontal = name == QLatin1String("Left") || name == QLatin1String("Width");
+    const Qt::Orientation axis = axisOf(name);
     int pixels = 0;
     if (name == QLatin1String("Left")) pixels = g.x();
     if (name == QLatin1String("Top")) pixels = g.y();
     if (name == QLatin1String("Width")) pixels = g.width();
     if (name == QLatin1String("Height")) pixels = g.height();
-    value = pixels * unitsPerPixel(w, horizontal);
+    value = pixels * unitsPerPixel(w, axis);
     return NoError;
 }
 
@@ -86,8 +80,8 @@ int writeGeometry(QWidget* w, const QString& name, const QVariant& value) {
     bool ok = false;
     const double units = value.toDouble(&ok);
     if (!ok || !std::isfinite(units)) return InvalidPropertyValue;
-    const bool horizontal = name == QLatin1String("Left") || name == QLatin1String("Width");
-    const double pixelsExact = units / unitsPerPixel(w, horizontal);
+    const Qt::Orientation axis = axisOf(name);
+    const double pixelsExact = units / unitsPerPixel(w, axis);
     if (std::fabs(pixelsExact) > 1e7) return InvalidPropertyValue;
     const int pixels = static_cast<int>(std::lround(pixelsExact));
     if ((name == QLatin1String("Width") || name == QLatin1String("Height")) && pixels < 0)
@@ -102,6 +96,11 @@ int writeGeometry(QWidget* w, const QString& name, const QVariant& value) {
 }
 
 }  // namespace
+
+bool isGeometryName(const QString& name) {
+    return name == QLatin1String("Left") || name == QLatin1String("Top") || name == QLatin1String("Width") ||
+           name == QLatin1String("Height");
+}
 
 int getProperty(const QObject* control, const QString& name, QVariant& value) {
     if (!control) return PropertyNotSupported;
@@ -158,11 +157,6 @@ int setProperty(QObject* control, const QString& name, const QVariant& value) {
     return PropertyNotSupported;
 }
 
-QString textProperty(const QObject* control, const QString& name) {
-    QVariant value;
-    return getProperty(control, name, value) == NoError ? value.toString() : QString();
-}
-
 QString controlName(const QObject* control) {
     return control ? control->objectName() : QString();
 }
@@ -175,20 +169,6 @@ int controlIndex(const QObject* control) {
 
 void setControlIndex(QObject* control, int index) {
     control->setProperty(kIndexProperty, index);
-}
-
-QString qualifiedName(const QObject* control) {
-    const int index = controlIndex(control);
-    return index < 0 ? controlName(control) : QStringLiteral("%1(%2)").arg(controlName(control)).arg(index);
-}
-
-void setWindowScaleMode(QWidget* window, ScaleMode mode) {
-    window->setProperty(kScaleModeProperty, static_cast<int>(mode));
-}
-
-ScaleMode windowScaleMode(const QWidget* window) {
-    const QVariant v = window ? window->property(kScaleModeProperty) : QVariant();
-    return v.isValid() && v.toInt() == ScalePixels ? ScalePixels : ScaleTwips;
 }
 
 }  // namespace platform

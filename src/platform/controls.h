@@ -36,20 +36,12 @@ int getProperty(const QObject* control, const QString& name, QVariant& value);
 // Sets a property; returns NoError or the error number.
 int setProperty(QObject* control, const QString& name, const QVariant& value);
 
-// Convenience for callers that only want a text property or nothing.
-QString textProperty(const QObject* control, const QString& name);
-
 // Design name and control-array index (-1 when the control is no member of an array).
 QString controlName(const QObject* control);
 int controlIndex(const QObject* control);
 void setControlIndex(QObject* control, int index);
 
-// The name used in messages and lookups: "Image1(3)" or "cmdSave".
-QString qualifiedName(const QObject* control);
-
-// Position units of the window that holds a control: 1 twips, 3 pixels.
-enum ScaleMode { ScaleTwips = 1, ScalePixels = 3 };
-void setWindowScaleMode(QWidget* window, ScaleMode mode);
-ScaleMode windowScaleMode(const QWidget* window);
+// Whether a name is one of the four geometry properties, Left, Top, Width and Height.
+bool isGeometryName(const QString& name);
 
 }  // namespace platform

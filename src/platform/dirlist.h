@@ -12,9 +12,6 @@ class QListWidget;
 // or cannot be read lists nothing.
 namespace platform {
 
-// Whether a name matches a DOS pattern, without regard to case.
-bool matchesDosPattern(const QString& pattern, const QString& name);
-
 enum ListKind { ListFiles = 1, ListFolders = 2, ListFilesAndFolders = 3 };
 
 // The entries that match the last component of a pattern path ("<program>\*.lng"), in the folder the rest

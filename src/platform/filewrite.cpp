@@ -119,6 +119,10 @@ WriteResult writeFilesTogether(const QList<FileContents>& files) {
     return {true, {}};
 }
 
+bool writeFileAtomically(const QString& windowsPath, const QByteArray& bytes) {
+    return writeFilesTogether({{windowsPath, bytes}}).written;
+}
+
 QString systemPath(const QString& windowsPath) {
     return QDir::toNativeSeparators(QFileInfo(resolvePath(windowsPath)).absoluteFilePath());
 }

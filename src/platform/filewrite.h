@@ -26,6 +26,10 @@ struct WriteResult {
 // writable counts as a failure, as it does for the platform's writer.
 WriteResult writeFilesTogether(const QList<FileContents>& files);
 
+// The same for one file: a crash or a full disk leaves either the old file or the new one. False when it
+// could not be written.
+bool writeFileAtomically(const QString& windowsPath, const QByteArray& bytes);
+
 // A path as the system names it: the real path below the program folder, with the system's separators.
 QString systemPath(const QString& windowsPath);
 

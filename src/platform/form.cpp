@@ -6,7 +6,7 @@
 #include <QMenuBar>
 
 #include "platform/controls.h"
-#include "platform/twips.h"
+#include "platform/scalemode.h"
 
 namespace platform {
 
@@ -189,14 +189,12 @@ void Form::setWindowState(int state) {
 
 double Form::scaleWidth() const {
     if (!m_window) return 0;
-    const double perPixel = windowScaleMode(m_window) == ScalePixels ? 1.0 : twipsPerPixelX();
-    return client()->width() * perPixel;
+    return client()->width() * unitsPerPixel(m_window, Qt::Horizontal);
 }
 
 double Form::scaleHeight() const {
     if (!m_window) return 0;
-    const double perPixel = windowScaleMode(m_window) == ScalePixels ? 1.0 : twipsPerPixelY();
-    return client()->height() * perPixel;
+    return client()->height() * unitsPerPixel(m_window, Qt::Vertical);
 }
 
 QList<Form*> Form::loadedForms() {

@@ -8,18 +8,34 @@
 namespace platform {
 
 namespace {
+
 constexpr int kMargin = 3;
 constexpr int kTextFlags = Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap | Qt::TextShowMnemonic;
+
+// The picture's own size, or scaled down to the room with its proportions kept when it is larger.
+QSize fitted(QSize natural, QSize room) {
+    if (natural.width() <= room.width() && natural.height() <= room.height()) return natural;
+    return natural.scaled(room, Qt::KeepAspectRatio);
+}
+
 }  // namespace
 
-GraphicalButton::GraphicalButton(QWidget* parent) : QToolButton(parent) {
+GraphicalButton::GraphicalButton(QWidget* parent, CaptionLayout layout)
+    : QToolButton(parent), m_layout(layout) {
     setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
 }
 
 void GraphicalButton::setPicture(const QPixmap& picture) {
     m_picture = picture;
+    if (picture.isNull()) return;
     setIcon(QIcon(picture));
-    setIconSize(picture.size());
+    if (m_layout == CaptionLayout::Wrapped) {
+        setIconSize(picture.size());
+        return;
+    }
+    // The style puts a frame around the picture and the caption line and a few pixels between them.
+    const int captionHeight = text().isEmpty() ? 0 : fontMetrics().height();
+    setIconSize(fitted(picture.size(), QSize(width() - 8, height() - captionHeight - 10).expandedTo({1, 1})));
 }
 
 QRect GraphicalButton::contentArea() const {
@@ -32,7 +48,11 @@ QRect GraphicalButton::captionRect() const {
     return fontMetrics().boundingRect(contentArea(), kTextFlags, text());
 }
 
-void GraphicalButton::paintEvent(QPaintEvent*) {
+void GraphicalButton::paintEvent(QPaintEvent* event) {
+    if (m_layout == CaptionLayout::OneLine) {
+        QToolButton::paintEvent(event);
+        return;
+    }
     QStylePainter painter(this);
     QStyleOptionToolButton option;
     initStyleOption(&option);
@@ -47,9 +67,7 @@ void GraphicalButton::paintEvent(QPaintEvent*) {
 
     if (m_picture.isNull()) return;
     const QRect room(area.left(), area.top(), area.width(), std::max(0, caption.top() - area.top()));
-    QSize size = m_picture.size();
-    if (size.width() > room.width() || size.height() > room.height())
-        size = size.scaled(room.size(), Qt::KeepAspectRatio);
+    const QSize size = fitted(m_picture.size(), room.size());
     if (size.isEmpty()) return;
     const QPixmap shown = icon().pixmap(size, isEnabled() ? QIcon::Normal : QIcon::Disabled);
     QRect target(QPoint(0, 0), size);

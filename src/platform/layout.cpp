@@ -1,6 +1,7 @@
 #include "platform/layout.h"
 
 #include <QPalette>
+#include <QPixmap>
 #include <QWidget>
 #include <algorithm>
 
@@ -19,15 +20,27 @@ void setBackColor(QWidget* control, const QColor& color) {
     control->setAutoFillBackground(true);
 }
 
-void TabOrder::add(QWidget* control, int tabIndex) {
-    control->setFocusPolicy(Qt::StrongFocus);
-    m_controls.emplace_back(tabIndex, control);
+// The caption and the font come before the picture: a one-line button fits its picture beside them.
+GraphicalButton* LayoutBuilder::pictureButton(QWidget* parent, const PictureButtonSpec& spec,
+                                              const QFont& font, GraphicalButton::CaptionLayout layout) {
+    auto* button = add(new GraphicalButton(parent, layout), spec.name, spec.at);
+    button->setFont(font);
+    button->setText(spec.caption);
+    button->setToolTip(spec.toolTip);
+    button->setPicture(QPixmap(spec.picture));
+    takesFocus(button, spec.tabIndex);
+    return button;
 }
 
-void TabOrder::apply() {
-    std::ranges::stable_sort(m_controls, {}, &std::pair<int, QWidget*>::first);
-    for (size_t i = 1; i < m_controls.size(); ++i)
-        QWidget::setTabOrder(m_controls[i - 1].second, m_controls[i].second);
+void LayoutBuilder::takesFocus(QWidget* control, int tabIndex) {
+    control->setFocusPolicy(Qt::StrongFocus);
+    m_tabOrder.emplace_back(tabIndex, control);
+}
+
+void LayoutBuilder::applyTabOrder() {
+    std::ranges::stable_sort(m_tabOrder, {}, &std::pair<int, QWidget*>::first);
+    for (size_t i = 1; i < m_tabOrder.size(); ++i)
+        QWidget::setTabOrder(m_tabOrder[i - 1].second, m_tabOrder[i].second);
 }
 
 }  // namespace platform

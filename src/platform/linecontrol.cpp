@@ -3,22 +3,11 @@
 #include <QPainter>
 #include <cmath>
 
-#include "platform/twips.h"
+#include "platform/scalemode.h"
 
 namespace platform {
 
 namespace {
-
-// Scale units per pixel of the window that holds the line, along one axis.
-double unitsPerPixel(const QWidget* line, bool horizontal) {
-    if (windowScaleMode(line->window()) == ScalePixels) return 1.0;
-    return horizontal ? twipsPerPixelX() : twipsPerPixelY();
-}
-
-bool isGeometryName(const QString& name) {
-    return name == QLatin1String("Left") || name == QLatin1String("Top") || name == QLatin1String("Width") ||
-           name == QLatin1String("Height");
-}
 
 // Position of X1, Y1, X2, Y2 among the line's coordinates; -1 for any other name.
 int coordinateIndex(const QString& name) {
@@ -27,8 +16,9 @@ int coordinateIndex(const QString& name) {
     return static_cast<int>(names.indexOf(name));
 }
 
-bool isHorizontal(int coordinate) {
-    return coordinate % 2 == 0;
+// X1 and X2 lie along the horizontal axis, Y1 and Y2 along the vertical one.
+Qt::Orientation axisOf(int coordinate) {
+    return coordinate % 2 == 0 ? Qt::Horizontal : Qt::Vertical;
 }
 
 }  // namespace
@@ -45,7 +35,7 @@ bool LineControl::readProperty(const QString& name, QVariant& value, int& error)
     }
     const int i = coordinateIndex(name);
     if (i < 0) return false;
-    value = m_ends[i] * unitsPerPixel(this, isHorizontal(i));
+    value = m_ends[i] * unitsPerPixel(this, axisOf(i));
     error = NoError;
     return true;
 }
@@ -58,7 +48,7 @@ bool LineControl::writeProperty(const QString& name, const QVariant& value, int&
     const int i = coordinateIndex(name);
     if (i < 0) return false;
     bool ok = false;
-    const double pixels = value.toDouble(&ok) / unitsPerPixel(this, isHorizontal(i));
+    const double pixels = value.toDouble(&ok) / unitsPerPixel(this, axisOf(i));
     if (!ok || !std::isfinite(pixels) || std::fabs(pixels) > 1e7) {
         error = InvalidPropertyValue;
         return true;

@@ -3,8 +3,7 @@
 #include <QMouseEvent>
 #include <QWidget>
 
-#include "platform/controls.h"
-#include "platform/twips.h"
+#include "platform/scalemode.h"
 
 namespace platform {
 
@@ -27,9 +26,8 @@ class MouseMoveFilter : public QObject {
         const Qt::KeyboardModifiers m = move->modifiers();
         const int shift = (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) |
                           (m & Qt::AltModifier ? 4 : 0);
-        const bool pixels = windowScaleMode(m_surface->window()) == ScalePixels;
-        const double x = position.x() * (pixels ? 1.0 : twipsPerPixelX());
-        const double y = position.y() * (pixels ? 1.0 : twipsPerPixelY());
+        const double x = position.x() * unitsPerPixel(m_surface, Qt::Horizontal);
+        const double y = position.y() * unitsPerPixel(m_surface, Qt::Vertical);
         m_handler(button, shift, float(x), float(y));
         return false;
     }

@@ -6,7 +6,7 @@
 #include <QMouseEvent>
 #include <QSystemTrayIcon>
 
-#include "platform/textfile.h"
+#include "platform/codepage.h"
 
 namespace platform {
 

@@ -4,6 +4,8 @@
 #include <QList>
 #include <optional>
 
+#include "platform/codepage.h"
+#include "platform/filewrite.h"
 #include "platform/paths.h"
 #include "platform/textfile.h"
 
@@ -14,28 +16,24 @@ namespace {
 // The longest value the reader gives back: a 512-character buffer less its terminating NUL.
 constexpr qsizetype kMaxValueLength = 511;
 
-bool isBlank(QChar c) {
-    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\v') ||
-           c == QLatin1Char('\f');
+// Spaces, tabs, vertical tabs and form feeds, among the characters of a name or the bytes of a line.
+bool isBlank(char16_t c) {
+    return c == u' ' || c == u'\t' || c == u'\v' || c == u'\f';
+}
+char16_t unitOf(QChar c) {
+    return c.unicode();
+}
+char16_t unitOf(char c) {
+    return static_cast<unsigned char>(c);
 }
 
-QStringView trimBlanks(QStringView s) {
+// A name (QStringView) or a line (QByteArrayView) without the blanks at either end.
+template <class View>
+View trimBlanks(View s) {
     qsizetype begin = 0;
     qsizetype end = s.size();
-    while (begin < end && isBlank(s.at(begin))) ++begin;
-    while (end > begin && isBlank(s.at(end - 1))) --end;
-    return s.sliced(begin, end - begin);
-}
-
-bool isBlankByte(char c) {
-    return c == ' ' || c == '\t' || c == '\v' || c == '\f';
-}
-
-QByteArrayView trimBlanks(QByteArrayView s) {
-    qsizetype begin = 0;
-    qsizetype end = s.size();
-    while (begin < end && isBlankByte(s.at(begin))) ++begin;
-    while (end > begin && isBlankByte(s.at(end - 1))) --end;
+    while (begin < end && isBlank(unitOf(s.at(begin)))) ++begin;
+    while (end > begin && isBlank(unitOf(s.at(end - 1)))) --end;
     return s.sliced(begin, end - begin);
 }
 
@@ -50,7 +48,9 @@ bool isAscii(QByteArrayView s) {
 class WantedName {
   public:
     explicit WantedName(const QString& name)
-        : m_text(trimBlanks(name).toString()), m_bytes(encodeAnsi(m_text)), m_ascii(isAscii(m_bytes)) {}
+        : m_text(trimBlanks(QStringView(name)).toString()),
+          m_bytes(encodeAnsi(m_text)),
+          m_ascii(isAscii(m_bytes)) {}
     bool isEmpty() const { return m_text.isEmpty(); }
     bool matches(QByteArrayView name) const {
         if (m_ascii && isAscii(name)) return name.compare(m_bytes, Qt::CaseInsensitive) == 0;

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "airports/airportrecord.h"
+#include "app/resources.h"
 #include "language/modLanguageSupport.h"
 
 namespace {
@@ -116,6 +117,7 @@ void MainWindowFixture::writeRecordBytes(const QString& code, const QByteArray& 
 }
 
 void MainWindowFixture::writePicture(const QString& code, const QString& icao) {
+    initResources();
     QFile gif(QStringLiteral(":/frmMain/sample_chart.gif"));
     QVERIFY(gif.open(QIODevice::ReadOnly));
     m_folder.write(QStringLiteral("aeroporti/%1/Aeroporto/%2.gif").arg(code, icao), gif.readAll());

@@ -13,11 +13,12 @@
 
 #include "airports/frmMain.h"
 #include "language/modLanguageSupport.h"
-#include "platform/controls.h"
 #include "platform/imagecontrol.h"
 #include "platform/profile.h"
+#include "platform/scalemode.h"
 #include "platform/system.h"
 #include "platform/twips.h"
+#include "support/controlproperties.h"
 #include "support/msgboxscript.h"
 #include "support/programfolder.h"
 
@@ -136,8 +137,8 @@ QMap<QString, ControlState> TestFrmMain::snapshot() {
         auto* w = qobject_cast<QWidget*>(control);
         if (!w) continue;
         auto* box = qobject_cast<QLineEdit*>(w);
-        states.insert(platform::qualifiedName(w), {w->isHidden(), w->isEnabled(), box && box->isReadOnly(),
-                                                   box ? box->text() : QString()});
+        states.insert(qualifiedName(w), {w->isHidden(), w->isEnabled(), box && box->isReadOnly(),
+                                         box ? box->text() : QString()});
     }
     return states;
 }
@@ -220,11 +221,10 @@ void TestFrmMain::designTextsAtFirstStart() {
     QFETCH(QString, text);
     showForm();
     QCOMPARE(form().window()->windowTitle(), kDesignCaption);
-    QCOMPARE(platform::textProperty(form().control(name, index), property), text);
+    QCOMPARE(textProperty(form().control(name, index), property), text);
     // The languages are listed, none is ticked, and the menu bar does not show.
-    QCOMPARE(
-        platform::textProperty(form().control(QStringLiteral("mnuLanguage"), 0), QStringLiteral("Caption")),
-        QStringLiteral("English"));
+    QCOMPARE(textProperty(form().control(QStringLiteral("mnuLanguage"), 0), QStringLiteral("Caption")),
+             QStringLiteral("English"));
     for (int k : {0, 1}) QVERIFY(!form().controlAs<QAction>(QStringLiteral("mnuLanguage"), k)->isChecked());
     QVERIFY(!form().controlAs<QAction>(QStringLiteral("mnuLanguages"))->isVisible());
     QVERIFY(!form().window()->menuBar()->isVisible());
@@ -317,7 +317,7 @@ void TestFrmMain::overlappingControlsStackAsDesigned() {
     QVERIFY(hit);
     auto owner = [this](const QString& qualified) {
         for (QObject* c : form().controls())
-            if (platform::qualifiedName(c) == qualified) return qobject_cast<QWidget*>(c);
+            if (qualifiedName(c) == qualified) return qobject_cast<QWidget*>(c);
         return static_cast<QWidget*>(nullptr);
     };
     QWidget* frontWidget = owner(front);
@@ -337,7 +337,7 @@ void TestFrmMain::tabOrderFollowsTabIndex() {
     QStringList chain;
     QWidget* w = first;
     do {
-        if (w->focusPolicy() & Qt::TabFocus) chain << platform::qualifiedName(w);
+        if (w->focusPolicy() & Qt::TabFocus) chain << qualifiedName(w);
         w = w->nextInFocusChain();
     } while (w != first && chain.size() <= expected.size());
     QCOMPARE(chain, expected);
@@ -423,7 +423,7 @@ void TestFrmMain::panelProceduresSetExactlyTheirControls() {
     if (property == QLatin1String("shown")) {
         for (const QString& name : changed)
             for (QObject* c : form().controls())
-                if (platform::qualifiedName(c) == name) qobject_cast<QWidget*>(c)->hide();
+                if (qualifiedName(c) == name) qobject_cast<QWidget*>(c)->hide();
     }
     if (property == QLatin1String("editable")) form().LockDataFields();
     QMap<QString, ControlState> expected = snapshot();
@@ -506,7 +506,7 @@ void TestFrmMain::flagClickSwitchesLanguageAndStoresIt() {
 
     QCOMPARE(gLanguage, language);
     QCOMPARE(form().window()->windowTitle(), caption);
-    QCOMPARE(platform::textProperty(widget(QStringLiteral("Frame1")), QStringLiteral("Caption")), frame1);
+    QCOMPARE(textProperty(widget(QStringLiteral("Frame1")), QStringLiteral("Caption")), frame1);
     QVERIFY(form().controlAs<QAction>(QStringLiteral("mnuLanguage"), flag)->isChecked());
     QVERIFY(!form().controlAs<QAction>(QStringLiteral("mnuLanguage"), 1 - flag)->isChecked());
     QCOMPARE(platform::GetPrivateProfileString(QStringLiteral("Language"), QStringLiteral("CurrentLanguage"),
@@ -518,7 +518,7 @@ void TestFrmMain::storedLanguageIsAppliedAtLoad() {
     m_folder->write(QStringLiteral("LangSetting.ini"), "[Language]\r\nCurrentLanguage=English\r\n");
     showForm();
     QCOMPARE(form().window()->windowTitle(), kEnglishCaption);
-    QCOMPARE(platform::textProperty(widget(QStringLiteral("ImgLingua"), 1), QStringLiteral("ToolTipText")),
+    QCOMPARE(textProperty(widget(QStringLiteral("ImgLingua"), 1), QStringLiteral("ToolTipText")),
              QStringLiteral("Click for Italian"));
     QVERIFY(form().controlAs<QAction>(QStringLiteral("mnuLanguage"), 0)->isChecked());
     // Loading reads the choice and leaves the file as it was.
@@ -568,7 +568,7 @@ void TestFrmMain::flagClickStoresTheItemAsTranslated() {
     QCOMPARE(m_folder->read(QStringLiteral("LangSetting.ini")), stored);
     QCOMPARE(form().isLoaded(), loadAgain || !unload);
     if (form().isLoaded()) {
-        QCOMPARE(platform::textProperty(widget(QStringLiteral("Frame1")), QStringLiteral("Caption")),
+        QCOMPARE(textProperty(widget(QStringLiteral("Frame1")), QStringLiteral("Caption")),
                  QStringLiteral("AIRPORT DATABASE"));
         QVERIFY(form().controlAs<QAction>(QStringLiteral("mnuLanguage"), 0)->isChecked());
     }

@@ -14,7 +14,8 @@ const QString kApology = QStringLiteral(
     "Mi spiace il fail è vuoto.       Se vuoi puoi inserire qualunque cosa riguardo all'aeroporto e io te "
     "lo presenterò la prossima volta...");
 
-// The requests of one presentation from the character's lookup on, with the given middle part (step 10).
+// The requests of one presentation from the character's lookup on, with the given middle part: the text
+// read aloud, or the apology for an empty one.
 QStringList presentation(const QStringList& middle) {
     return QStringList{"Characters(Genie)", "Genie.Show",          "Genie.LanguageID = 0x410",
                        "Genie.Play Greet",  "Genie.Play RestPose", "Genie.Balloon.Style = 0"} +

@@ -18,12 +18,13 @@
 #include "app/Module1.h"
 #include "charts/frmView.h"
 #include "language/modLanguageSupport.h"
-#include "platform/controls.h"
+#include "platform/formregistry.h"
 #include "platform/maillink.h"
 #include "platform/paths.h"
 #include "platform/printform.h"
 #include "platform/sound.h"
 #include "platform/system.h"
+#include "support/controlproperties.h"
 #include "support/msgboxscript.h"
 #include "support/pdfpage.h"
 #include "support/programfolder.h"
@@ -92,6 +93,8 @@ void TestFrmMainCommands::init() {
     gLanguage.clear();
     m_endProgramCalls = 0;
     m_previousHooks = platform::setSystemHooks({[this] { ++m_endProgramCalls; }, {}, {}});
+    platform::registerForm(QStringLiteral("frmMain"), &frmMain::instance);
+    platform::registerForm(QStringLiteral("frmView"), &frmView::instance);
 }
 
 void TestFrmMainCommands::cleanup() {
@@ -143,8 +146,8 @@ QMap<QString, ControlState> TestFrmMainCommands::snapshot() {
         QString text;
         if (auto* box = qobject_cast<QLineEdit*>(w)) text = box->text();
         if (auto* label = qobject_cast<QLabel*>(w)) text = label->text();
-        states.insert(platform::qualifiedName(w), {w->isHidden(), w->isEnabled(), text, w->geometry(),
-                                                   w->palette().color(QPalette::WindowText)});
+        states.insert(qualifiedName(w), {w->isHidden(), w->isEnabled(), text, w->geometry(),
+                                         w->palette().color(QPalette::WindowText)});
     }
     return states;
 }

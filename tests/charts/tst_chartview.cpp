@@ -9,6 +9,7 @@
 #include "charts/chartview.h"
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "platform/scalemode.h"
 #include "platform/system.h"
 
 namespace {

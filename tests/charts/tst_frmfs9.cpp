@@ -24,11 +24,13 @@
 #include "charts/frmFS9.h"
 #include "charts/frmView.h"
 #include "language/modLanguageSupport.h"
-#include "platform/controls.h"
+#include "platform/codepage.h"
+#include "platform/formregistry.h"
 #include "platform/notifyicon.h"
+#include "platform/scalemode.h"
 #include "platform/system.h"
-#include "platform/textfile.h"
 #include "platform/twips.h"
+#include "support/controlproperties.h"
 #include "support/msgboxscript.h"
 #include "support/pictures.h"
 #include "support/programfolder.h"
@@ -134,6 +136,8 @@ void TestFrmFS9::init() {
     gCodiceICAO = kCode;
     gCartellaProcedure = airports::chartFolderPath(kCode, airports::kSidFolder);
     gFileProcedura = kChart;
+    platform::registerForm(QStringLiteral("frmView"), &frmView::instance);
+    platform::registerForm(QStringLiteral("frmFS9"), &frmFS9::instance);
 }
 
 void TestFrmFS9::cleanup() {
@@ -303,7 +307,7 @@ void TestFrmFS9::menuSeparatorsArePlainLines() {
     for (const char* name : {"mSpazio", "mSpazio2"}) {
         QAction* separator = item(name);
         QVERIFY(separator->isSeparator());
-        QCOMPARE(platform::textProperty(separator, QStringLiteral("Caption")), caption);
+        QCOMPARE(textProperty(separator, QStringLiteral("Caption")), caption);
         const QRect row = menu->actionGeometry(separator);
         QCOMPARE(drawn.copy(row), plainLine);
     }

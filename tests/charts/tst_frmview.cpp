@@ -20,13 +20,14 @@
 #include "charts/chartpicture.h"
 #include "charts/frmView.h"
 #include "language/modLanguageSupport.h"
-#include "platform/controls.h"
 #include "platform/filelistbox.h"
+#include "platform/formregistry.h"
 #include "platform/multilinetextbox.h"
 #include "platform/paths.h"
 #include "platform/printform.h"
 #include "platform/textboxtext.h"
 #include "platform/twips.h"
+#include "support/controlproperties.h"
 #include "support/msgboxscript.h"
 #include "support/pdfpage.h"
 #include "support/programfolder.h"
@@ -131,6 +132,7 @@ void TestFrmView::init() {
                         "\r\n0005=" + quoted(kRoute) + "\r\n0006=" + quoted(kAltitudes) +
                         "\r\n0007=" + quoted(kStar) + "\r\n0008=" + quoted(kStarCount) +
                         "\r\n0009=" + quoted(kMissed) + "\r\n0010=" + quoted(kApproachCount) + "\r\n");
+    platform::registerForm(QStringLiteral("frmMain"), &frmMain::instance);
 }
 
 void TestFrmView::cleanup() {
@@ -211,7 +213,7 @@ void TestFrmView::designState() {
     QFETCH(QString, property);
     QFETCH(QString, text);
     showForm();
-    QCOMPARE(platform::textProperty(form().control(name, index), property), text);
+    QCOMPARE(textProperty(form().control(name, index), property), text);
 
     QVERIFY(!widget(QStringLiteral("frame6"))->isEnabled());
     QVERIFY(!widget(QStringLiteral("Command4"))->isEnabled());
@@ -297,7 +299,7 @@ void TestFrmView::designCaptionWithoutLanguageFile() {
     QCOMPARE(form().window()->windowTitle(),
              QStringLiteral("Veltrano - LE CARTINE PROCEDURALI SEMPRE A PORTATA DI MANO           "
                             "TASTO SX ZOOM IN - TASTO DX ZOOM OUT"));
-    QCOMPARE(platform::textProperty(widget(QStringLiteral("Command3")), QStringLiteral("Caption")),
+    QCOMPARE(textProperty(widget(QStringLiteral("Command3")), QStringLiteral("Caption")),
              QStringLiteral("&Uscita"));
 }
 
@@ -329,8 +331,7 @@ void TestFrmView::tabOrderFollowsTabIndex() {
     QWidget* start = option(2);
     QWidget* w = start;
     do {
-        if (form().controls().contains(w) && w->focusPolicy() != Qt::NoFocus)
-            chain << platform::qualifiedName(w);
+        if (form().controls().contains(w) && w->focusPolicy() != Qt::NoFocus) chain << qualifiedName(w);
         w = w->nextInFocusChain();
     } while (w != start);
     QCOMPARE(chain.join(' '), expected.join(' '));
@@ -365,9 +366,9 @@ void TestFrmView::fonts() {
 
 void TestFrmView::loadAppliesLanguage() {
     showForm();
-    QCOMPARE(platform::textProperty(widget(QStringLiteral("Command3")), QStringLiteral("Caption")),
+    QCOMPARE(textProperty(widget(QStringLiteral("Command3")), QStringLiteral("Caption")),
              QStringLiteral("&Exit"));
-    QCOMPARE(platform::textProperty(widget(QStringLiteral("Command3")), QStringLiteral("ToolTipText")),
+    QCOMPARE(textProperty(widget(QStringLiteral("Command3")), QStringLiteral("ToolTipText")),
              QStringLiteral("Back to the main window"));
 }
 

@@ -6,6 +6,7 @@
 #include "platform/controls.h"
 #include "platform/system.h"
 #include "sampleform.h"
+#include "support/controlproperties.h"
 #include "support/msgboxscript.h"
 #include "support/programfolder.h"
 
@@ -32,7 +33,7 @@ class ChooserForm : public platform::Form {
             }
         return checked;
     }
-    QString label() const { return platform::textProperty(control(QStringLiteral("Label1")), "Caption"); }
+    QString label() const { return textProperty(control(QStringLiteral("Label1")), "Caption"); }
 
   protected:
     void buildWindow() override {
@@ -176,7 +177,7 @@ void TestLanguageChoice::switchTranslatesEveryLoadedWindowAndStoresTheChoice() {
     QCOMPARE(form.checkedItem(), 1);
     QCOMPARE(gLanguage, QStringLiteral("Italiano"));
     QCOMPARE(form.label(), QStringLiteral("Italiano"));
-    QCOMPARE(platform::textProperty(other.control("Label1"), "Caption"), QStringLiteral("Italiano"));
+    QCOMPARE(textProperty(other.control("Label1"), "Caption"), QStringLiteral("Italiano"));
     QVERIFY(!notLoaded.isLoaded());
     QCOMPARE(folder.read(QStringLiteral("LangSetting.ini")), kStoredItaliano);
     form.Unload();
@@ -289,7 +290,7 @@ void TestLanguageChoice::clickDuringASwitchRunsAfterIt() {
     QStringList seen;  // the label of the other window while pending events run
     platform::SystemHooks hooks;
     hooks.doEvents = [&] {
-        seen << platform::textProperty(other.control("Label1"), "Caption");
+        seen << textProperty(other.control("Label1"), "Caption");
         if (seen.size() == 1) switchLanguage(form, 1);  // a click on the other flag
     };
     const platform::SystemHooks previous = platform::setSystemHooks(hooks);
@@ -303,7 +304,7 @@ void TestLanguageChoice::clickDuringASwitchRunsAfterIt() {
     QCOMPARE(gLanguage, QStringLiteral("Italiano"));
     QCOMPARE(form.checkedItem(), 1);
     QCOMPARE(form.label(), QStringLiteral("Italiano"));
-    QCOMPARE(platform::textProperty(other.control("Label1"), "Caption"), QStringLiteral("Italiano"));
+    QCOMPARE(textProperty(other.control("Label1"), "Caption"), QStringLiteral("Italiano"));
     QCOMPARE(folder.read(QStringLiteral("LangSetting.ini")), kStoredItaliano);
     form.Unload();
     other.Unload();

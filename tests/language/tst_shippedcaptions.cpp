@@ -11,7 +11,6 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QTest>
-#include <QToolButton>
 #include <optional>
 
 #include "airports/airportfolders.h"
@@ -24,6 +23,7 @@
 #include "platform/form.h"
 #include "platform/graphicalbutton.h"
 #include "platform/notifyicon.h"
+#include "support/controlproperties.h"
 #include "support/msgboxscript.h"
 #include "support/pictures.h"
 #include "support/programfolder.h"
@@ -36,7 +36,7 @@ QString pixels(int needed, int room) {
 
 // The picture above the caption and the caption word-wrapped under it: every line within the button, and
 // the picture left at least half the height it can have (a caption that takes more crushes it).
-std::optional<QString> graphicalButtonMisfit(const platform::GraphicalButton& button) {
+std::optional<QString> wrappedCaptionMisfit(const platform::GraphicalButton& button) {
     const QRect area = button.contentArea();
     const QRect caption = button.captionRect();
     if (caption.width() > area.width())
@@ -48,9 +48,9 @@ std::optional<QString> graphicalButtonMisfit(const platform::GraphicalButton& bu
     return std::nullopt;
 }
 
-// A tool button draws its caption on one line under its picture, elided in the middle where it is wider
-// than the button's inside.
-std::optional<QString> toolButtonMisfit(const QToolButton& button) {
+// A caption on one line under the picture is elided in the middle where it is wider than the button's
+// inside.
+std::optional<QString> oneLineCaptionMisfit(const platform::GraphicalButton& button) {
     const int frame = button.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &button);
     const int room = button.width() - 2 * frame;
     const QFontMetrics metrics = button.fontMetrics();
@@ -120,8 +120,9 @@ std::optional<QString> optionMisfit(const QRadioButton& option) {
 std::optional<QString> misfit(const QWidget& control, const QString& text) {
     if (text.isEmpty()) return std::nullopt;
     if (auto* button = qobject_cast<const platform::GraphicalButton*>(&control))
-        return graphicalButtonMisfit(*button);
-    if (auto* button = qobject_cast<const QToolButton*>(&control)) return toolButtonMisfit(*button);
+        return button->captionLayout() == platform::GraphicalButton::CaptionLayout::OneLine
+                   ? oneLineCaptionMisfit(*button)
+                   : wrappedCaptionMisfit(*button);
     if (auto* label = qobject_cast<const QLabel*>(&control)) return labelMisfit(*label);
     if (auto* frame = qobject_cast<const QGroupBox*>(&control)) return frameMisfit(*frame);
     if (auto* option = qobject_cast<const QRadioButton*>(&control)) return optionMisfit(*option);
@@ -134,9 +135,9 @@ QStringList misfits(const platform::Form& form) {
     for (QObject* control : form.controls()) {
         auto* widget = qobject_cast<QWidget*>(control);
         if (!widget || widget->isWindow()) continue;  // menu items and the title bar have no room to measure
-        const QString caption = platform::textProperty(widget, QStringLiteral("Caption"));
+        const QString caption = textProperty(widget, QStringLiteral("Caption"));
         if (const auto problem = misfit(*widget, caption))
-            result << QStringLiteral("%1 \"%2\": %3").arg(platform::qualifiedName(widget), caption, *problem);
+            result << QStringLiteral("%1 \"%2\": %3").arg(qualifiedName(widget), caption, *problem);
     }
     return result;
 }
@@ -225,10 +226,10 @@ void TestShippedCaptions::tooLongCaptionIsFound_data() {
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<bool>("fits");
-    QTest::newRow("tool button, short") << "frmMain"
-                                        << "cmdElabora" << -1 << "&CREA" << true;
-    QTest::newRow("tool button, elided") << "frmMain"
-                                         << "cmdElabora" << -1 << "&CREATE" << false;
+    QTest::newRow("one-line picture button, short") << "frmMain"
+                                                    << "cmdElabora" << -1 << "&CREA" << true;
+    QTest::newRow("one-line picture button, elided") << "frmMain"
+                                                     << "cmdElabora" << -1 << "&CREATE" << false;
     QTest::newRow("label, two lines") << "frmMain"
                                       << "Label6" << 0 << "ID ILS" << true;
     QTest::newRow("label, a word too wide") << "frmMain"

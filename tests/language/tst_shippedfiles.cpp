@@ -4,7 +4,8 @@
 
 #include "language/inivalue.h"
 #include "language/modLanguageSupport.h"
-#include "platform/textfile.h"
+#include "platform/codepage.h"
+#include "platform/inputlines.h"
 #include "support/programfolder.h"
 
 namespace {

@@ -5,12 +5,13 @@
 #include "platform/controls.h"
 #include "platform/system.h"
 #include "sampleform.h"
+#include "support/controlproperties.h"
 #include "support/programfolder.h"
 
 namespace {
 
 QString text(const platform::Form& form, const QString& name, int index, const QString& property) {
-    return platform::textProperty(form.control(name, index), property);
+    return textProperty(form.control(name, index), property);
 }
 
 QString tabText(const platform::Form& form, int tab) {
@@ -126,7 +127,7 @@ void TestTranslation::translatesWindowAndControls() {
     if (property == QLatin1String("Text"))
         QCOMPARE(qobject_cast<QLineEdit*>(target)->text(), expected);
     else
-        QCOMPARE(platform::textProperty(target, property), expected);
+        QCOMPARE(textProperty(target, property), expected);
     QCOMPARE(tabText(form, 0), QStringLiteral("Tab zero"));
     QCOMPARE(tabText(form, 1), QString());  // a tab caption is set also from a missing key
     form.Unload();
@@ -140,7 +141,7 @@ void TestTranslation::emptyWindowCaptionStaysEmpty() {
     form.window()->setWindowTitle(QString());
     MLSApplyFormLanguage(form);
     QCOMPARE(form.window()->windowTitle(), QString());
-    QCOMPARE(platform::textProperty(form.window(), "Tag"), QStringLiteral("window tag"));
+    QCOMPARE(textProperty(form.window(), "Tag"), QStringLiteral("window tag"));
     form.Unload();
 }
 
@@ -156,7 +157,7 @@ void TestTranslation::emptyOrMissingValuesKeepControlTextsButNotWindowTexts() {
     platform::setProperty(form.control("Label1"), "Tag", "keep too");
     MLSApplyFormLanguage(form);
     QCOMPARE(form.window()->windowTitle(), QString());  // missing caption key clears it
-    QCOMPARE(platform::textProperty(form.window(), "Tag"), QString());
+    QCOMPARE(textProperty(form.window(), "Tag"), QString());
     QCOMPARE(text(form, "cmdGo", -1, "Caption"), QStringLiteral("&Go"));
     QCOMPARE(text(form, "cmdGo", -1, "ToolTipText"), QStringLiteral("Go tip"));
     QCOMPARE(text(form, "cmdGo", -1, "Tag"), QStringLiteral("keep"));
@@ -194,7 +195,7 @@ void TestTranslation::missingLanguageFileKeepsEveryDesignText() {
     platform::setProperty(form.window(), "Tag", "old");
     MLSApplyFormLanguage(form);
     QCOMPARE(form.window()->windowTitle(), QStringLiteral("Design title"));
-    QCOMPARE(platform::textProperty(form.window(), "Tag"), QStringLiteral("old"));
+    QCOMPARE(textProperty(form.window(), "Tag"), QStringLiteral("old"));
     QCOMPARE(text(form, "cmdGo", -1, "Caption"), QStringLiteral("&Go"));
     QCOMPARE(text(form, "Option1", 1, "Caption"), QStringLiteral("one"));
     QCOMPARE(text(form, "mnuFile", -1, "Caption"), QStringLiteral("&File"));
@@ -230,7 +231,7 @@ void TestTranslation::failedReadsAreSkippedAndThePassGoesOn() {
     platform::setProperty(form.window(), "Tag", "old");
     MLSApplyFormLanguage(form);
     QCOMPARE(form.window()->windowTitle(), QStringLiteral("Design title"));
-    QCOMPARE(platform::textProperty(form.window(), "Tag"), QStringLiteral("old"));
+    QCOMPARE(textProperty(form.window(), "Tag"), QStringLiteral("old"));
     QCOMPARE(text(form, "cmdGo", -1, "Caption"), QStringLiteral("&Go"));
     QCOMPARE(text(form, "Label1", -1, "Caption"), QStringLiteral("ok"));
     QCOMPARE(text(form, "mnuOpen", -1, "Caption"), QStringLiteral("&Load"));

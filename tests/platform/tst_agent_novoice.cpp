@@ -28,9 +28,6 @@ void TstAgentNoVoice::initTestCase() {
 }
 
 void TstAgentNoVoice::characterSpeaksInItsBalloonOnly() {
-    QString reason;
-    QVERIFY(!speechAvailable(&reason));
-    QVERIFY(!reason.isEmpty());
     const SpeechAudio audio = synthesizeSpeech(QStringLiteral("Ciao"), 0x410);
     QVERIFY(audio.pcm.isEmpty());
     QVERIFY(!audio.error.isEmpty());

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "platform/dirlist.h"
+#include "platform/dospattern.h"
 #include "platform/paths.h"
 #include "support/programfolder.h"
 
@@ -112,7 +113,7 @@ void TstDirList::matchesDosPattern() {
     QFETCH(QString, pattern);
     QFETCH(QString, name);
     QFETCH(bool, matches);
-    QCOMPARE(platform::matchesDosPattern(pattern, name), matches);
+    QCOMPARE(platform::DosPattern(pattern).matches(name), matches);
 }
 
 namespace {

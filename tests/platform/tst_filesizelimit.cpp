@@ -10,8 +10,8 @@
 #include <csignal>
 
 #include "platform/filesizelimit.h"
+#include "platform/filewrite.h"
 #include "platform/paths.h"
-#include "platform/textfile.h"
 #include "support/programfolder.h"
 
 namespace {

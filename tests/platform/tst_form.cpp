@@ -5,6 +5,7 @@
 
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "support/controlproperties.h"
 
 namespace {
 
@@ -50,9 +51,9 @@ void TestForm::controlsAreListedInDesignOrderWithTheirIndex() {
     RecordingForm form(QStringLiteral("frmTest"));
     form.Load();
     QStringList names;
-    for (QObject* c : form.controls()) names << platform::qualifiedName(c);
+    for (QObject* c : form.controls()) names << qualifiedName(c);
     QCOMPARE(names, QStringList({"Label1", "Command1(0)", "Command1(1)", "mnuItem"}));
-    QCOMPARE(platform::textProperty(form.control(QStringLiteral("Command1"), 1), QStringLiteral("Caption")),
+    QCOMPARE(textProperty(form.control(QStringLiteral("Command1"), 1), QStringLiteral("Caption")),
              QStringLiteral("&Cancel"));
     QVERIFY(!form.control(QStringLiteral("Command1")));  // an array member is found only by its index
     form.Unload();

@@ -3,6 +3,8 @@
 
 #include "platform/controls.h"
 #include "platform/linecontrol.h"
+#include "platform/scalemode.h"
+#include "support/controlproperties.h"
 
 namespace {
 
@@ -60,7 +62,7 @@ void TestLineControl::hasNoLeftTopWidthOrHeight() {
                  int(platform::PropertyNotSupported));
     }
     platform::setProperty(line, QStringLiteral("Tag"), QStringLiteral("@L"));
-    QCOMPARE(platform::textProperty(line, QStringLiteral("Tag")), QStringLiteral("@L"));
+    QCOMPARE(textProperty(line, QStringLiteral("Tag")), QStringLiteral("@L"));
 }
 
 void TestLineControl::refusesValuesThatAreNoPlace_data() {

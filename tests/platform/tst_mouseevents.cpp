@@ -5,8 +5,8 @@
 #include <QTest>
 #include <QWidget>
 
-#include "platform/controls.h"
 #include "platform/mouseevents.h"
+#include "platform/scalemode.h"
 #include "platform/twips.h"
 
 class TestMouseEvents : public QObject {

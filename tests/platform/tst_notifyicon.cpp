@@ -6,9 +6,9 @@
 #include <QSystemTrayIcon>
 #include <QTest>
 
-#include "platform/controls.h"
 #include "platform/mouseevents.h"
 #include "platform/notifyicon.h"
+#include "platform/scalemode.h"
 
 namespace {
 

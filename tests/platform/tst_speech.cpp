@@ -17,9 +17,10 @@ class TstSpeech : public QObject {
 };
 
 void TstSpeech::initTestCase() {
-    QString reason;
-    if (!speechAvailable(&reason))
-        QSKIP(qPrintable(QStringLiteral("eSpeak NG voice data is not installed (") + reason +
+    // Whether the engine found its voice data shows in the first word it is asked to speak.
+    const SpeechAudio probe = synthesizeSpeech(QStringLiteral("hello"), 0x409);
+    if (!probe.error.isEmpty())
+        QSKIP(qPrintable(QStringLiteral("eSpeak NG voice data is not installed (") + probe.error +
                          QStringLiteral("); install espeak-ng-data")));
 }
 

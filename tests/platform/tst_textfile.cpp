@@ -5,6 +5,9 @@
 #include <QFileInfo>
 #include <QTest>
 
+#include "platform/codepage.h"
+#include "platform/filewrite.h"
+#include "platform/inputlines.h"
 #include "platform/paths.h"
 #include "platform/textfile.h"
 #include "support/programfolder.h"

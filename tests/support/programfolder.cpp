@@ -6,12 +6,10 @@
 #include <QFileInfo>
 #include <QTest>
 
-#include "app/resources.h"
 #include "platform/paths.h"
 
 ProgramFolder::ProgramFolder(const QString& name)
     : m_path(name.isEmpty() ? m_dir.path() : m_dir.filePath(name)), m_previous(platform::programFolder()) {
-    initResources();
     QVERIFY2(m_dir.isValid(), "cannot create a temporary program folder");
     QVERIFY2(QDir().mkpath(m_path), qPrintable(m_path));
     platform::setProgramFolder(m_path);

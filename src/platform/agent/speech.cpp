@@ -70,13 +70,6 @@ QString voiceForLanguage(int languageId) {
     return languageId == 0x410 ? QStringLiteral("it") : QStringLiteral("en");
 }
 
-bool speechAvailable(QString* reason) {
-    std::lock_guard guard(engineLock());
-    const Engine& e = engine();
-    if (reason) *reason = e.error;
-    return e.ready;
-}
-
 SpeechAudio synthesizeSpeech(const QString& text, int languageId, const std::atomic<bool>* abort) {
     std::lock_guard guard(engineLock());
     SpeechAudio audio;

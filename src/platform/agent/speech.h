@@ -20,9 +20,6 @@ struct SpeechAudio {
 // The voice for a character's language id: Italian for 0x410, English for any other.
 QString voiceForLanguage(int languageId);
 
-// Whether the voice data could be found; the reason when not. Looks once, at the first call.
-bool speechAvailable(QString* reason = nullptr);
-
 // Speaks text in the voice of the language id into memory. Safe from any thread: one sentence is spoken at
 // a time. Stops early, with what was spoken so far, once abort becomes true.
 SpeechAudio synthesizeSpeech(const QString& text, int languageId, const std::atomic<bool>* abort = nullptr);
