@@ -3,11 +3,11 @@
 // stored language, not the message that no language file is there.
 
 #include <QDir>
-#include <QProcess>
 #include <QTest>
 
 #include "platform/profile.h"
 #include "support/programfolder.h"
+#include "support/programprocess.h"
 #include "support/xvfbsession.h"
 
 class TestProgramFolderDesktop : public QObject {
@@ -49,22 +49,9 @@ void TestProgramFolderDesktop::startsTranslated() {
                                           data.filePath(stored + QStringLiteral(".lng")));
     QVERIFY(!caption.isEmpty());
 
-    QProcess program;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), m_x.display());
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    program.setProcessEnvironment(env);
-    program.setWorkingDirectory(QDir::tempPath());
-    program.start(executable, {});
-    QVERIFY(program.waitForStarted());
-
-    const QString ids =
-        m_x.run(QStringLiteral("xdotool"),
-                {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
-                 QStringLiteral("--pid"), QString::number(program.processId())},
-                20000)
-            .value_or(QString());
-    const QStringList windows = ids.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ProgramProcess program(m_x);
+    QVERIFY(program.start(executable));
+    const QStringList windows = program.visibleWindows();
     QCOMPARE(windows.size(), 1);
     const QString title =
         m_x.run(QStringLiteral("xprop"), {QStringLiteral("-id"), windows.first(), QStringLiteral("-notype"),
@@ -72,11 +59,8 @@ void TestProgramFolderDesktop::startsTranslated() {
             .value_or(QString());
     QCOMPARE(title.trimmed(), QStringLiteral("_NET_WM_NAME = \"%1\"").arg(caption));
 
-    program.terminate();
-    if (!program.waitForFinished(5000)) {
-        program.kill();
-        program.waitForFinished();
-    }
+    const QString end = program.closeAndWaitForEnd(windows.first());
+    QVERIFY2(end.isEmpty(), qPrintable(end));
 }
 
 QTEST_GUILESS_MAIN(TestProgramFolderDesktop)
