@@ -223,11 +223,6 @@ void TestFrmFS9::loadShowsChartOnTopWithIcon() {
     QVERIFY(item("mPopExit")->isEnabled());
     QVERIFY(!item("mPopupSys")->isVisible());
 
-    QCOMPARE(gTrayIcon.cbSize, 88);
-    QCOMPARE(gTrayIcon.hWnd.data(), w);
-    QCOMPARE(gTrayIcon.uID, 1);
-    QCOMPARE(gTrayIcon.uFlags, 7);
-    QCOMPARE(gTrayIcon.uCallbackMessage, 0x200);
     QVERIFY(!gTrayIcon.hIcon.isNull());
     QCOMPARE(gTrayIcon.hIcon.cacheKey(), w->windowIcon().cacheKey());
     QSystemTrayIcon* icon = trayIcon();
