@@ -103,7 +103,8 @@ class TestFrmFS9 : public QObject {
     }
     ChartPicture* image1() { return widget<ChartPicture>(QStringLiteral("Image1")); }
     QScrollBar* scroll(const char* name) { return widget<QScrollBar>(QLatin1String(name)); }
-    QAction* item(const char* name) { return form().menuItem(name); }
+    QAction* item(const char* name) { return form().controlAs<QAction>(QLatin1String(name)); }
+    QMenu* mApps() { return item("mApps")->menu(); }
     QSystemTrayIcon* trayIcon() {
         return form().window() ? form().window()->findChild<QSystemTrayIcon*>() : nullptr;
     }
@@ -283,7 +284,7 @@ void TestFrmFS9::menuSeparatorsArePlainLines() {
     QFETCH(QString, caption);
     writeLanguage(kTip, section);
     showForm();
-    QMenu* menu = form().mApps();
+    QMenu* menu = mApps();
     menu->ensurePolished();
     menu->adjustSize();
     const QImage drawn = menu->grab().toImage();
@@ -525,7 +526,7 @@ void TestFrmFS9::messageNumbers() {
                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(surface, &move);
 
-    QMenu* menu = form().mApps();
+    QMenu* menu = mApps();
     if (popup) {
         QTRY_VERIFY(menu->isVisible());
         QCOMPARE(QApplication::activeWindow(), m_other.window());
@@ -558,8 +559,8 @@ void TestFrmFS9::iconClicksReachTheWindow() {
     QTRY_COMPARE(QApplication::activeWindow(), m_other.window());
     emit trayIcon()->activated(QSystemTrayIcon::ActivationReason(reason));
     if (popup) {
-        QTRY_VERIFY(form().mApps()->isVisible());
-        form().mApps()->close();
+        QTRY_VERIFY(mApps()->isVisible());
+        mApps()->close();
     } else {
         QTRY_COMPARE(QApplication::activeWindow(), form().window());
     }
@@ -569,7 +570,7 @@ void TestFrmFS9::iconClicksReachTheWindow() {
 void TestFrmFS9::popupRunsTheMenuCommands() {
     showForm();
     emit trayIcon()->activated(QSystemTrayIcon::Context);
-    QMenu* menu = form().mApps();
+    QMenu* menu = mApps();
     QTRY_VERIFY(menu->isVisible());
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item("mnuAeroporto")).center());
     QTRY_VERIFY(!menu->isVisible());
