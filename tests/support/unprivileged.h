@@ -1,10 +1,11 @@
 #pragma once
 
 // Folder and file permissions stop writes only for a user who cannot override them. A test of what the
-// program does with a read-only folder or file calls this before its first case (in initTestCase): started
-// as root, as CI runs, the whole test process goes on as the user "nobody"; started by any other user, it
-// goes on as that user. Fails the calling test function when root's rights cannot be given up.
+// program does with a read-only folder or file calls this in its initTestCase: started as root, as CI runs,
+// the whole test process goes on as the user "nobody"; started by any other user, it goes on as that user.
+// When root's rights cannot be given up, initTestCase fails and none of the cases runs.
 //
-// The test then reaches only what "nobody" may: its temporary folders (in the system's temporary folder) and
-// the sample data must be readable and writable by anyone where the test needs them.
+// From then on the test reaches only what "nobody" may: its temporary folders must lie in a folder anyone
+// may write to (the system's temporary folder, unless TMPDIR names another), and the sample data must be
+// readable by anyone.
 void runAsUnprivilegedUser();
