@@ -25,8 +25,8 @@ class ProgramProcess {
     // The ids of the program's visible windows once it shows one (as xdotool gives them); empty when it
     // shows none within the time.
     QStringList visibleWindows(int timeoutMs = 20000) const;
-    // Closes the window as its title bar does, through the window manager, and waits for the program to
-    // end: empty when it ended by itself with exit code 0, else how it ended.
+    // Closes the window as its title bar's close button does, through the window manager, and waits for
+    // the program to end: empty when it ended by itself with exit code 0, else how it ended.
     QString closeAndWaitForEnd(const QString& window);
 
   private:
