@@ -33,7 +33,6 @@ class frmFS9 : public platform::Form {
 
   private:
     friend class TestFrmFS9;
-    friend class TestFrmFS9Desktop;
 
     frmFS9();
 

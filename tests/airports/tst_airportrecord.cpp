@@ -5,6 +5,7 @@
 #include "airports/airportfolders.h"
 #include "airports/airportrecord.h"
 #include "support/programfolder.h"
+#include "support/unprivileged.h"
 
 namespace {
 
@@ -33,6 +34,8 @@ class TestAirportRecord : public QObject {
     Q_OBJECT
 
   private slots:
+    void initTestCase() { runAsUnprivilegedUser(); }
+
     void lineBytes_data() {
         QTest::addColumn<QString>("value");
         QTest::addColumn<QByteArray>("line");
@@ -137,12 +140,13 @@ class TestAirportRecord : public QObject {
         QFile dir(folder.file("aeroporti/LIRF/Aeroporto"));
         const QFile::Permissions permissions = dir.permissions();
         QVERIFY(dir.setPermissions(QFile::ReadOwner | QFile::ExeOwner));
+        // Where the file system ignores permissions the case would show nothing.
         QFile probe(folder.file("aeroporti/LIRF/Aeroporto/probe"));
         if (probe.open(QIODevice::WriteOnly)) {
             probe.close();
             probe.remove();
             dir.setPermissions(permissions);
-            QSKIP("the folder stays writable for this user");
+            QFAIL("the read-only folder stays writable for this user");
         }
         const airports::RecordWrite result = airports::saveAirport("LIRF", record("NEW")).outcome;
         dir.setPermissions(permissions);

@@ -2,15 +2,13 @@
 // manager, tray) and looks at the main window from outside, as the desktop sees it.
 
 #include <QDebug>
-#include <QDir>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QScopeGuard>
 #include <QTest>
 
 #include "platform/paths.h"
 #include "platform/profile.h"
 #include "support/programfolder.h"
+#include "support/programprocess.h"
 #include "support/xvfbsession.h"
 
 class TestFrmMainDesktop : public QObject {
@@ -56,20 +54,9 @@ void TestFrmMainDesktop::mainWindowStartsTranslatedAndCentred() {
                                           folder.file(stored + QStringLiteral(".lng")));
     QVERIFY(!expected.isEmpty());
 
-    QProcess program;
-    program.setProcessEnvironment(m_x.programEnvironment());
-    program.setWorkingDirectory(QDir::tempPath());  // not the program folder: the program must find it itself
-    program.start(executable, {});
-    QVERIFY(program.waitForStarted());
-    const auto end = qScopeGuard([&program] {
-        program.terminate();
-        if (!program.waitForFinished(5000)) {
-            program.kill();
-            program.waitForFinished();
-        }
-    });
-
-    const QList<WId> windows = m_x.visibleWindowsOf(program.processId());
+    ProgramProcess program(m_x);
+    QVERIFY(program.start(executable));
+    const QList<WId> windows = program.visibleWindows();
     QCOMPARE(windows.size(), 1);  // the main window alone
     const WId window = windows.first();
     QCOMPARE(m_x.waitForTitle(window, expected), expected);
@@ -87,6 +74,10 @@ void TestFrmMainDesktop::mainWindowStartsTranslatedAndCentred() {
     QTRY_VERIFY((frame = m_x.frameGeometry(window)).height() > 595);
     QVERIFY2(qAbs(frame.left() - (1280 - frame.width()) / 2.0) <= 1, qPrintable(QDebug::toString(frame)));
     QVERIFY2(qAbs(frame.top() - (1024 - frame.height()) / 2.0) <= 1, qPrintable(QDebug::toString(frame)));
+
+    // Closed from its title bar, the main window ends the program.
+    const QString end = program.closeAndWaitForEnd(window);
+    QVERIFY2(end.isEmpty(), qPrintable(end));
 }
 
 QTEST_GUILESS_MAIN(TestFrmMainDesktop)

@@ -3,11 +3,11 @@
 // stored language, not the message that no language file is there.
 
 #include <QDir>
-#include <QProcess>
 #include <QTest>
 
 #include "platform/profile.h"
 #include "support/programfolder.h"
+#include "support/programprocess.h"
 #include "support/xvfbsession.h"
 
 class TestProgramFolderDesktop : public QObject {
@@ -49,21 +49,14 @@ void TestProgramFolderDesktop::startsTranslated() {
                                           data.filePath(stored + QStringLiteral(".lng")));
     QVERIFY(!caption.isEmpty());
 
-    QProcess program;
-    program.setProcessEnvironment(m_x.programEnvironment());
-    program.setWorkingDirectory(QDir::tempPath());
-    program.start(executable, {});
-    QVERIFY(program.waitForStarted());
-
-    const QList<WId> windows = m_x.visibleWindowsOf(program.processId());
+    ProgramProcess program(m_x);
+    QVERIFY(program.start(executable));
+    const QList<WId> windows = program.visibleWindows();
     QCOMPARE(windows.size(), 1);
     QCOMPARE(m_x.waitForTitle(windows.first(), caption), caption);
 
-    program.terminate();
-    if (!program.waitForFinished(5000)) {
-        program.kill();
-        program.waitForFinished();
-    }
+    const QString end = program.closeAndWaitForEnd(windows.first());
+    QVERIFY2(end.isEmpty(), qPrintable(end));
 }
 
 QTEST_GUILESS_MAIN(TestProgramFolderDesktop)

@@ -10,6 +10,7 @@
 
 #include "platform/profile.h"
 #include "support/programfolder.h"
+#include "support/programprocess.h"
 #include "support/xvfbsession.h"
 
 namespace {
@@ -65,21 +66,18 @@ void TestFileSizeLimitDesktop::languageSwitchPastTheLimitKeepsTheProgramAndTheFi
                                                  folder.file(language + QStringLiteral(".lng")));
     };
 
-    QProcess program;
-    program.setProcessEnvironment(m_x.programEnvironment());
-    program.setWorkingDirectory(QDir::tempPath());
+    ProgramProcess program(m_x);
     // The limit as a shell's ulimit -f sets it; the signal as a fresh process has it; no core file.
-    program.setChildProcessModifier([] {
+    program.process().setChildProcessModifier([] {
         std::signal(SIGXFSZ, SIG_DFL);
         const rlimit noCore{0, 0};
         setrlimit(RLIMIT_CORE, &noCore);
         const rlimit limit{kLimit, kLimit};
         setrlimit(RLIMIT_FSIZE, &limit);
     });
-    program.start(executable, {});
-    QVERIFY(program.waitForStarted());
+    QVERIFY(program.start(executable));
 
-    const QList<WId> windows = m_x.visibleWindowsOf(program.processId());
+    const QList<WId> windows = program.visibleWindows();
     QCOMPARE(windows.size(), 1);
     const WId window = windows.first();
     QCOMPARE(m_x.waitForTitle(window, caption(QStringLiteral("Italiano"))),
@@ -93,11 +91,11 @@ void TestFileSizeLimitDesktop::languageSwitchPastTheLimitKeepsTheProgramAndTheFi
     };
     const auto expectTitle = [&](const QString& language) {
         const QString seen = m_x.waitForTitle(window, caption(language));
-        if (program.state() != QProcess::Running)
+        if (program.process().state() != QProcess::Running)
             return QStringLiteral("the program ended: %1 %2")
-                .arg(program.exitStatus() == QProcess::CrashExit ? QStringLiteral("killed, signal")
-                                                                 : QStringLiteral("exit code"))
-                .arg(program.exitCode());
+                .arg(program.process().exitStatus() == QProcess::CrashExit ? QStringLiteral("killed, signal")
+                                                                           : QStringLiteral("exit code"))
+                .arg(program.process().exitCode());
         return seen;
     };
     clickFlag(kEnglishFlagY);
@@ -111,11 +109,8 @@ void TestFileSizeLimitDesktop::languageSwitchPastTheLimitKeepsTheProgramAndTheFi
     QCOMPARE(QDir(folder.path()).entryList({QStringLiteral("LangSetting*")}, QDir::Files),
              QStringList{QStringLiteral("LangSetting.ini")});
 
-    program.terminate();
-    if (!program.waitForFinished(5000)) {
-        program.kill();
-        program.waitForFinished();
-    }
+    const QString end = program.closeAndWaitForEnd(window);
+    QVERIFY2(end.isEmpty(), qPrintable(end));
 }
 
 QTEST_GUILESS_MAIN(TestFileSizeLimitDesktop)

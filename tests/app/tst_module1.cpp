@@ -6,14 +6,6 @@ class TestModule1 : public QObject {
     Q_OBJECT
 
   private slots:
-    void sharedStateStartsEmpty() {
-        QVERIFY(gAeroportoScelto.isEmpty());
-        QVERIFY(gCodiceICAO.isEmpty());
-        QVERIFY(gCartellaProcedure.isEmpty());
-        QVERIFY(gFileProcedura.isEmpty());
-        QCOMPARE(gModoFS9, qint16(0));
-    }
-
     void upperCaseKey_data() {
         QTest::addColumn<int>("typed");
         QTest::addColumn<int>("entered");

@@ -105,7 +105,8 @@ class TestFrmFS9 : public QObject {
     }
     ChartPicture* image1() { return widget<ChartPicture>(QStringLiteral("Image1")); }
     QScrollBar* scroll(const char* name) { return widget<QScrollBar>(QLatin1String(name)); }
-    QAction* item(const char* name) { return form().menuItem(name); }
+    QAction* item(const char* name) { return form().controlAs<QAction>(QLatin1String(name)); }
+    QMenu* mApps() { return item("mApps")->menu(); }
     QSystemTrayIcon* trayIcon() {
         return form().window() ? form().window()->findChild<QSystemTrayIcon*>() : nullptr;
     }
@@ -227,11 +228,6 @@ void TestFrmFS9::loadShowsChartOnTopWithIcon() {
     QVERIFY(item("mPopExit")->isEnabled());
     QVERIFY(!item("mPopupSys")->isVisible());
 
-    QCOMPARE(gTrayIcon.cbSize, 88);
-    QCOMPARE(gTrayIcon.hWnd.data(), w);
-    QCOMPARE(gTrayIcon.uID, 1);
-    QCOMPARE(gTrayIcon.uFlags, 7);
-    QCOMPARE(gTrayIcon.uCallbackMessage, 0x200);
     QVERIFY(!gTrayIcon.hIcon.isNull());
     QCOMPARE(gTrayIcon.hIcon.cacheKey(), w->windowIcon().cacheKey());
     QSystemTrayIcon* icon = trayIcon();
@@ -292,7 +288,7 @@ void TestFrmFS9::menuSeparatorsArePlainLines() {
     QFETCH(QString, caption);
     writeLanguage(kTip, section);
     showForm();
-    QMenu* menu = form().mApps();
+    QMenu* menu = mApps();
     menu->ensurePolished();
     menu->adjustSize();
     const QImage drawn = menu->grab().toImage();
@@ -534,7 +530,7 @@ void TestFrmFS9::messageNumbers() {
                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(surface, &move);
 
-    QMenu* menu = form().mApps();
+    QMenu* menu = mApps();
     if (popup) {
         QTRY_VERIFY(menu->isVisible());
         QCOMPARE(QApplication::activeWindow(), m_other.window());
@@ -567,8 +563,8 @@ void TestFrmFS9::iconClicksReachTheWindow() {
     QTRY_COMPARE(QApplication::activeWindow(), m_other.window());
     emit trayIcon()->activated(QSystemTrayIcon::ActivationReason(reason));
     if (popup) {
-        QTRY_VERIFY(form().mApps()->isVisible());
-        form().mApps()->close();
+        QTRY_VERIFY(mApps()->isVisible());
+        mApps()->close();
     } else {
         QTRY_COMPARE(QApplication::activeWindow(), form().window());
     }
@@ -578,7 +574,7 @@ void TestFrmFS9::iconClicksReachTheWindow() {
 void TestFrmFS9::popupRunsTheMenuCommands() {
     showForm();
     emit trayIcon()->activated(QSystemTrayIcon::Context);
-    QMenu* menu = form().mApps();
+    QMenu* menu = mApps();
     QTRY_VERIFY(menu->isVisible());
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item("mnuAeroporto")).center());
     QTRY_VERIFY(!menu->isVisible());

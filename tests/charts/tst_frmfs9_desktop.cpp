@@ -113,7 +113,7 @@ void TestFrmFS9Desktop::iconInTrayAndWindowOnTop() {
 
 void TestFrmFS9Desktop::iconClicksReachTheWindow() {
     showForm();
-    QMenu* menu = form().mApps();
+    QMenu* menu = form().controlAs<QAction>(QStringLiteral("mApps"))->menu();
     clickIcon(3);
     QTRY_VERIFY_WITH_TIMEOUT(menu->isVisible(), 5000);
     // The menu opens at the pointer, over the icon.
@@ -146,7 +146,7 @@ void TestFrmFS9Desktop::minimisedIntoTrayAndBack() {
     QTRY_VERIFY(shownWindows(w).isEmpty());
     QVERIFY(!w->isVisible());
     QVERIFY(trayIcon()->isVisible());
-    QVERIFY(form().menuItem("mnuRipris")->isEnabled());
+    QVERIFY(form().controlAs<QAction>(QStringLiteral("mnuRipris"))->isEnabled());
 
     // The icon's left button makes the state normal for the next showing, and shows nothing.
     clickIcon(1, clicks);
@@ -157,9 +157,9 @@ void TestFrmFS9Desktop::minimisedIntoTrayAndBack() {
 
     // The popup's "Ripristina" does, in the normal state, on top and where the window was.
     clickIcon(3);
-    QMenu* menu = form().mApps();
+    QMenu* menu = form().controlAs<QAction>(QStringLiteral("mApps"))->menu();
     QTRY_VERIFY_WITH_TIMEOUT(menu->isVisible(), 5000);
-    QAction* restore = form().menuItem("mnuRipris");
+    QAction* restore = form().controlAs<QAction>(QStringLiteral("mnuRipris"));
     QVERIFY(restore->isEnabled());
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(restore).center());
     QTRY_VERIFY(mapped(w));

@@ -1,5 +1,3 @@
-#include <unistd.h>
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,6 +6,7 @@
 #include "platform/filewrite.h"
 #include "support/fulldisk.h"
 #include "support/programfolder.h"
+#include "support/unprivileged.h"
 
 using platform::FileContents;
 
@@ -33,6 +32,7 @@ QString windowsPath(const ProgramFolder& folder, const QString& relative) {
 class TestFileWrite : public QObject {
     Q_OBJECT
   private slots:
+    void initTestCase() { runAsUnprivilegedUser(); }
     void replacesAndCreatesTogether();
     void failureLeavesEveryFileAsItWas_data();
     void failureLeavesEveryFileAsItWas();
@@ -89,7 +89,6 @@ void TestFileWrite::failureLeavesEveryFileAsItWas() {
 }
 
 void TestFileWrite::readOnlyFileIsNotReplaced() {
-    if (::geteuid() == 0) QSKIP("running as root: a read-only file does not stop writes");
     ProgramFolder folder;
     folder.write("Sid/ROTTA_X.txt", "\"OLD\"\r\n");
     folder.write("Sid/DECOLLO_X.txt", "\"OLD\"\r\n");

@@ -1,5 +1,3 @@
-#include <unistd.h>
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,6 +9,7 @@
 #include "platform/paths.h"
 #include "platform/textfile.h"
 #include "support/programfolder.h"
+#include "support/unprivileged.h"
 
 using namespace platform;
 
@@ -18,6 +17,7 @@ class TstTextFile : public QObject {
     Q_OBJECT
 
   private slots:
+    void initTestCase() { runAsUnprivilegedUser(); }
     void decodesWindows1252HighBytes();
     void encodesAndReplacesWhatTheCodePageLacks();
     void splitInputLines_data();
@@ -110,7 +110,6 @@ void TstTextFile::writeFailsAndKeepsTheOldFile() {
 }
 
 void TstTextFile::writeFailsInReadOnlyFolder() {
-    if (::geteuid() == 0) QSKIP("running as root: folder permissions do not stop writes");
     ProgramFolder folder;
     folder.write("ro/file.txt", "keep me");
     QFile::setPermissions(folder.file("ro"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
