@@ -92,6 +92,8 @@ class TestFrmFS9 : public QObject {
     void iconClicksReachTheWindow_data();
     void iconClicksReachTheWindow();
     void popupRunsTheMenuCommands();
+    void popupItemsThatLeaveTheWindow_data();
+    void popupItemsThatLeaveTheWindow();
     void newProcedureRemovesIconAndShowsBrowser();
     void linkFromBrowserAndBack();
     void exitAsks_data();
@@ -629,6 +631,34 @@ void TestFrmFS9::popupRunsTheMenuCommands() {
     QTRY_COMPARE(gModoFS9, qint16(2));
     QVERIFY(!form().mApps()->isVisible());
     verifyStartState(kAirportSize);
+}
+
+void TestFrmFS9::popupItemsThatLeaveTheWindow_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("Nuova Procedura") << "mnuNuovaproc";
+    QTest::newRow("Exit") << "mPopExit";
+}
+
+// The handler waits in the popup while the chosen item takes the icon away and leaves the window.
+void TestFrmFS9::popupItemsThatLeaveTheWindow() {
+    QFETCH(QString, name);
+    const bool exit = name == QLatin1String("mPopExit");
+    if (exit) m_boxes->expect(platform::vbYes);
+    frmView::instance().Hide();  // as its link button leaves it
+    showForm();
+    QPointer<QSystemTrayIcon> icon = trayIcon();
+    whenPopupOpens([this, name](QMenu* menu) {
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item(qPrintable(name))).center());
+    });
+    emit icon->activated(QSystemTrayIcon::Context);
+    QTRY_VERIFY(!icon);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (exit) {
+        QCOMPARE(m_ends, 1);
+    } else {
+        QVERIFY(!form().isLoaded());
+        QVERIFY(frmView::instance().window()->isVisible());
+    }
 }
 
 void TestFrmFS9::newProcedureRemovesIconAndShowsBrowser() {

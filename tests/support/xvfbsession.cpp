@@ -283,6 +283,12 @@ WId XvfbSession::trayWindow() const {
     return match.hasMatch() ? match.captured(1).toULongLong(nullptr, 16) : 0;
 }
 
+WId XvfbSession::trayIcon(const QString& title) const {
+    const WId tray = trayWindow();
+    const QList<WId> icons = tray ? viewableWindowsTitled(title, tray) : QList<WId>();
+    return icons.size() == 1 && viewableWindowsTitled(title) == icons ? icons.first() : 0;
+}
+
 QString XvfbSession::mapState(WId window) const {
     const QString info =
         run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), windowId(window)}).value_or(QString());

@@ -47,7 +47,10 @@ class XvfbSession {
     QList<WId> viewableWindowsTitled(const QString& title, WId inside = 0) const;
     // The tray panel's own top-level window; 0 while there is none.
     WId trayWindow() const;
-    // Ends the tray panel, as when it crashes, and starts a new one; false when it did not start.
+    // The icon of that title in the tray panel, when it is the one viewable window of that title on the
+    // screen; else 0.
+    WId trayIcon(const QString& title) const;
+    // Ends the tray panel at once, as when it crashes; starts a new one, false when it did not start.
     void stopTray();
     bool startTray();
     // How the server has the window: "IsViewable", "IsUnviewable" or "IsUnMapped"; empty on failure.
