@@ -29,7 +29,6 @@ inline constexpr qint32 NIM_DELETE = 2;
 inline constexpr qint32 NIF_MESSAGE = 1;
 inline constexpr qint32 NIF_ICON = 2;
 inline constexpr qint32 NIF_TIP = 4;
-// The only callback message a window here can receive is the mouse-move message, WM_MOUSEMOVE.
 
 // The record's size as the shell takes it (cbSize), and the characters of its tip field.
 inline constexpr qint32 kNotifyIconDataSize = 88;
@@ -39,10 +38,10 @@ inline constexpr int kNotifyIconTipLength = 64;
 // the icon as references, the tip as a fixed text of kNotifyIconTipLength characters.
 struct NOTIFYICONDATA {
     qint32 cbSize = 0;
-    QPointer<QWidget> hWnd;  // the window that receives the icon's messages
-    qint32 uID = 0;          // the icon's number for that window
-    qint32 uFlags = 0;       // which of uCallbackMessage, hIcon and szTip are valid: NIF_ flags, added
-    qint32 uCallbackMessage = 0;
+    QPointer<QWidget> hWnd;       // the window that receives the icon's messages
+    qint32 uID = 0;               // the icon's number for that window
+    qint32 uFlags = 0;            // which of uCallbackMessage, hIcon and szTip are valid: NIF_ flags, added
+    qint32 uCallbackMessage = 0;  // the only one a window here can receive is WM_MOUSEMOVE
     QIcon hIcon;
     QString szTip;
 };
