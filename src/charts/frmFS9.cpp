@@ -129,9 +129,10 @@ void frmFS9::Form_MouseMove(int Button, int Shift, float X, float Y) {
     (void)Button;
     (void)Shift;
     (void)Y;
-    // The window measures in pixels, so X is the message's number.
+    // The window measures in pixels, so X is the message's number. The popup opens once the button is up,
+    // and the handler waits in it until an item is chosen or the menu is closed.
     if (std::nearbyint(X) == platform::WM_RBUTTONUP) {
-        mApps()->popup(QCursor::pos());
+        mApps()->exec(QCursor::pos());
         return;
     }
     setWindowState(StateNormal);

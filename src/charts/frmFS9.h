@@ -48,8 +48,8 @@ class frmFS9 : public platform::Form {
     void AddTrayIcon();
     void RemoveTrayIcon();
 
-    // Mouse moves over the window's own surface; the icon's messages arrive as such moves, with X the
-    // message's number.
+    // Mouse moves over the window's own surface; the icon's messages arrive as such moves, queued one at a
+    // time, with X the message's number.
     void Form_MouseMove(int Button, int Shift, float X, float Y);
 
     void mnuAeroporto_Click();

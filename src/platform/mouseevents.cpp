@@ -1,6 +1,8 @@
 #include "platform/mouseevents.h"
 
 #include <QMouseEvent>
+#include <QPointer>
+#include <QQueue>
 #include <QWidget>
 
 #include "platform/scalemode.h"
@@ -10,6 +12,7 @@ namespace platform {
 namespace {
 
 class MouseMoveFilter : public QObject {
+    Q_OBJECT
   public:
     MouseMoveFilter(QWidget* surface, MouseMoveHandler handler)
         : QObject(surface), m_surface(surface), m_handler(std::move(handler)) {}
@@ -19,22 +22,52 @@ class MouseMoveFilter : public QObject {
         auto* move = static_cast<QMouseEvent*>(event);
         const QPointF position = move->position();
         // Qt hands a move that a child control ignores on to the parent: it is the control's, not ours.
-        if (move->spontaneous() && m_surface->childAt(position.toPoint())) return false;
+        if (m_surface->childAt(position.toPoint())) return false;
         const Qt::MouseButtons held = move->buttons();
         const int button = (held & Qt::LeftButton ? 1 : 0) | (held & Qt::RightButton ? 2 : 0) |
                            (held & Qt::MiddleButton ? 4 : 0);
         const Qt::KeyboardModifiers m = move->modifiers();
         const int shift = (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) |
                           (m & Qt::AltModifier ? 4 : 0);
-        const double x = position.x() * unitsPerPixel(m_surface, Qt::Horizontal);
-        const double y = position.y() * unitsPerPixel(m_surface, Qt::Vertical);
-        m_handler(button, shift, float(x), float(y));
+        call(button, shift, position);
         return false;
     }
 
+    void post(QPointF position) {
+        m_queued.enqueue(position);
+        scheduleNext();
+    }
+
   private:
+    void scheduleNext() {
+        if (m_scheduled || m_running || m_queued.isEmpty()) return;
+        m_scheduled = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_scheduled = false;
+                if (!m_running && !m_queued.isEmpty()) call(0, 0, m_queued.dequeue());
+            },
+            Qt::QueuedConnection);
+    }
+
+    void call(int button, int shift, QPointF position) {
+        const double x = position.x() * unitsPerPixel(m_surface, Qt::Horizontal);
+        const double y = position.y() * unitsPerPixel(m_surface, Qt::Vertical);
+        // The handler may take the window down with this filter.
+        QPointer<MouseMoveFilter> alive(this);
+        m_running = true;
+        m_handler(button, shift, float(x), float(y));
+        if (!alive) return;
+        m_running = false;
+        scheduleNext();
+    }
+
     QWidget* m_surface;
     MouseMoveHandler m_handler;
+    QQueue<QPointF> m_queued;
+    bool m_scheduled = false;
+    bool m_running = false;
 };
 
 }  // namespace
@@ -44,4 +77,12 @@ void connectMouseMove(QWidget* surface, MouseMoveHandler handler) {
     surface->installEventFilter(new MouseMoveFilter(surface, std::move(handler)));
 }
 
+void postMouseMove(QWidget* surface, QPointF position) {
+    if (!surface) return;
+    if (auto* filter = surface->findChild<MouseMoveFilter*>(QString(), Qt::FindDirectChildrenOnly))
+        filter->post(position);
+}
+
 }  // namespace platform
+
+#include "mouseevents.moc"

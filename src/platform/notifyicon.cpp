@@ -1,12 +1,12 @@
 #include "platform/notifyicon.h"
 
-#include <QCoreApplication>
 #include <QList>
 #include <QMainWindow>
-#include <QMouseEvent>
 #include <QSystemTrayIcon>
 
 #include "platform/codepage.h"
+#include "platform/mouseevents.h"
+#include "platform/xembedtrayicon.h"
 
 namespace platform {
 
@@ -15,8 +15,8 @@ namespace {
 struct ShellIcon {
     QPointer<QWidget> hWnd;
     qint32 uID;
-    // A child of its window, so it goes when the window goes.
-    QPointer<QSystemTrayIcon> icon;
+    // A child of its window, so it goes when the window goes: an XEmbedTrayIcon or a QSystemTrayIcon.
+    QPointer<QObject> icon;
 };
 
 QList<ShellIcon>& shellIcons() {
@@ -53,37 +53,50 @@ int messageFor(QSystemTrayIcon::ActivationReason reason) {
     return WM_MOUSEMOVE;
 }
 
-// The message arrives as a mouse move over the window's client area, at x = the message's number.
+// The message goes to the window's client area as a queued mouse move, at x = the message's number.
 void deliver(QWidget* hWnd, int message) {
     if (!hWnd) return;
     QWidget* surface = hWnd;
     if (auto* main = qobject_cast<QMainWindow*>(hWnd); main && main->centralWidget())
         surface = main->centralWidget();
-    const QPointF position(message, 0);
-    QMouseEvent move(QEvent::MouseMove, position, surface->mapToGlobal(position), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
-    QCoreApplication::sendEvent(surface, &move);
+    postMouseMove(surface, QPointF(message, 0));
+}
+
+// Our own icon where the desktop has an XEmbed tray, so that every message comes; also on an X11 desktop
+// with no notification area at all, where it waits for a tray. Qt's icon where only that works.
+bool useXEmbedIcon() {
+    if (!XEmbedTrayIcon::supported()) return false;
+    return XEmbedTrayIcon::trayPresent() || !QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+QObject* makeIcon(const NOTIFYICONDATA& data, const QString& tip) {
+    const QIcon picture = data.uFlags & NIF_ICON ? data.hIcon : QIcon();
+    std::function<void(int)> onMessage;
+    if ((data.uFlags & NIF_MESSAGE) && data.uCallbackMessage == WM_MOUSEMOVE)
+        onMessage = [window = data.hWnd](int message) { deliver(window, message); };
+    if (useXEmbedIcon()) return new XEmbedTrayIcon(data.hWnd, picture, tip, std::move(onMessage));
+
+    auto* icon = new QSystemTrayIcon(data.hWnd);
+    icon->setIcon(picture);
+    icon->setToolTip(tip);
+    if (onMessage)
+        QObject::connect(
+            icon, &QSystemTrayIcon::activated, icon,
+            [onMessage](QSystemTrayIcon::ActivationReason reason) { onMessage(messageFor(reason)); });
+    icon->show();
+    return icon;
 }
 
 bool addIcon(const NOTIFYICONDATA& data, const QByteArray& tip) {
     QList<ShellIcon>& icons = shellIcons();
     for (const ShellIcon& entry : icons)
         if (entry.hWnd == data.hWnd && entry.uID == data.uID) return false;
-
-    auto* icon = new QSystemTrayIcon(data.hWnd);
-    if (data.uFlags & NIF_ICON) icon->setIcon(data.hIcon);
+    QString shownTip;
     if (data.uFlags & NIF_TIP) {
         const qsizetype end = tip.indexOf('\0');
-        icon->setToolTip(decodeAnsi(end < 0 ? tip : tip.first(end)));
+        shownTip = decodeAnsi(end < 0 ? tip : tip.first(end));
     }
-    if ((data.uFlags & NIF_MESSAGE) && data.uCallbackMessage == WM_MOUSEMOVE) {
-        QPointer<QWidget> window = data.hWnd;
-        QObject::connect(
-            icon, &QSystemTrayIcon::activated, icon,
-            [window](QSystemTrayIcon::ActivationReason reason) { deliver(window, messageFor(reason)); });
-    }
-    icon->show();
-    icons.append({data.hWnd, data.uID, icon});
+    icons.append({data.hWnd, data.uID, makeIcon(data, shownTip)});
     return true;
 }
 
@@ -113,7 +126,8 @@ bool Shell_NotifyIcon(qint32 dwMessage, NOTIFYICONDATA& data) {
 
 bool isSystemTrayAvailable() {
     if (availabilityAnswer()) return availabilityAnswer()();
-    return QSystemTrayIcon::isSystemTrayAvailable();
+    return (XEmbedTrayIcon::supported() && XEmbedTrayIcon::trayPresent()) ||
+           QSystemTrayIcon::isSystemTrayAvailable();
 }
 
 void setSystemTrayAvailability(std::function<bool()> answer) {

@@ -1,16 +1,12 @@
 #include "platform/windowframe.h"
 
-#include <xcb/xcb.h>
-
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QThread>
 #include <QWidget>
 #include <algorithm>
-#include <cstdlib>
-#include <cstring>
-#include <memory>
 #include <optional>
+
+#include "platform/xcbconnection.h"
 
 namespace platform {
 
@@ -18,17 +14,6 @@ namespace {
 
 // A window manager answers the request at once; one that takes longer is not waited for.
 constexpr int kAnswerTimeoutMs = 500;
-
-template <class Reply>
-using XcbReply = std::unique_ptr<Reply, decltype(&std::free)>;
-
-xcb_atom_t internAtom(xcb_connection_t* connection, const char* name) {
-    const XcbReply<xcb_intern_atom_reply_t> reply(
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, uint16_t(strlen(name)), name),
-                              nullptr),
-        &std::free);
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-}
 
 // The window's _NET_FRAME_EXTENTS (left, right, top, bottom), set by the window manager.
 std::optional<QMargins> frameExtents(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t extents) {
@@ -71,8 +56,7 @@ QMargins knownMargins(const QWidget* window) {
 }  // namespace
 
 QMargins windowFrameMargins(QWidget* window) {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;  // none on other platforms
+    xcb_connection_t* connection = xcbConnection();  // none on other platforms
     if (!connection) return knownMargins(window);
     const auto id = xcb_window_t(window->winId());  // the X window, made now when the window has none yet
     const xcb_atom_t extents = internAtom(connection, "_NET_FRAME_EXTENTS");

@@ -10,12 +10,13 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSystemTrayIcon>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
+#include <functional>
 #include <memory>
 
 #include "airports/airportfolders.h"
@@ -26,6 +27,7 @@
 #include "language/modLanguageSupport.h"
 #include "platform/codepage.h"
 #include "platform/formregistry.h"
+#include "platform/mouseevents.h"
 #include "platform/notifyicon.h"
 #include "platform/scalemode.h"
 #include "platform/system.h"
@@ -92,6 +94,8 @@ class TestFrmFS9 : public QObject {
     void iconClicksReachTheWindow_data();
     void iconClicksReachTheWindow();
     void popupRunsTheMenuCommands();
+    void popupItemsThatLeaveTheWindow_data();
+    void popupItemsThatLeaveTheWindow();
     void newProcedureRemovesIconAndShowsBrowser();
     void linkFromBrowserAndBack();
     void exitAsks_data();
@@ -113,6 +117,8 @@ class TestFrmFS9 : public QObject {
     void writeLanguage(const QString& tip, const QByteArray& frmFS9Section = "frmFS9.Caption=\"" +
                                                                              kCaption.toLatin1() + "\"\r\n");
     void showForm();
+    // Runs the step once the popup is open, from within the event loop that the handler waits in.
+    void whenPopupOpens(std::function<void(QMenu*)> step);
     void zoomAndScroll();
     void verifyStartState(QSize pictureSize);
 
@@ -142,6 +148,8 @@ void TestFrmFS9::init() {
 }
 
 void TestFrmFS9::cleanup() {
+    // A popup a case waited for in vain is waited for no longer.
+    qDeleteAll(findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly));
     form().Unload();
     frmView::instance().Unload();
     m_other.Unload();
@@ -170,6 +178,19 @@ void TestFrmFS9::writeLanguage(const QString& tip, const QByteArray& frmFS9Secti
 void TestFrmFS9::showForm() {
     form().Show();
     QVERIFY(QTest::qWaitForWindowExposed(form().window()));
+}
+
+void TestFrmFS9::whenPopupOpens(std::function<void(QMenu*)> step) {
+    auto* watch = new QTimer(this);
+    watch->setInterval(10);
+    connect(watch, &QTimer::timeout, this, [this, watch, step] {
+        QMenu* menu = mApps();
+        if (!menu || QApplication::activePopupWidget() != menu) return;
+        watch->stop();
+        watch->deleteLater();
+        step(menu);
+    });
+    watch->start();
 }
 
 // Two zoom steps on the picture and the view scrolled away from its start.
@@ -509,13 +530,20 @@ void TestFrmFS9::messageNumbers_data() {
     QTest::newRow("516 right pressed") << 516 << false << false;
     QTest::newRow("517 right released") << 517 << false << true;
     QTest::newRow("518 right double click") << 518 << false << false;
+    QTest::newRow("519 middle pressed") << 519 << false << false;
+    QTest::newRow("520 middle released") << 520 << false << false;
+    QTest::newRow("521 middle double click") << 521 << false << false;
+    QTest::newRow("512 while in the tray") << 512 << true << false;
+    QTest::newRow("513 while in the tray") << 513 << true << false;
     QTest::newRow("514 while in the tray") << 514 << true << false;
     QTest::newRow("515 while in the tray") << 515 << true << false;
+    QTest::newRow("516 while in the tray") << 516 << true << false;
     QTest::newRow("517 while in the tray") << 517 << true << true;
 }
 
-// A message arrives as a mouse move over the window whose x is its number: 517 opens the menu at the
-// pointer, every other brings a shown window to the front and leaves a hidden one hidden.
+// A message arrives as a queued mouse move over the window whose x is its number: 517 opens the menu at the
+// pointer and waits in it, so that the message after it comes only once the menu is closed; every other
+// brings a shown window to the front and leaves a hidden one hidden.
 void TestFrmFS9::messageNumbers() {
     QFETCH(int, message);
     QFETCH(bool, inTray);
@@ -524,26 +552,42 @@ void TestFrmFS9::messageNumbers() {
     m_other.Show();
     QTRY_COMPARE(QApplication::activeWindow(), m_other.window());
     if (inTray) form().window()->setWindowState(Qt::WindowMinimized);
+    QCursor::setPos(200, 150);
 
-    QWidget* surface = form().client();
-    QMouseEvent move(QEvent::MouseMove, QPointF(message, 0), surface->mapToGlobal(QPointF(message, 0)),
-                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(surface, &move);
+    bool opened = false;
+    QWidget* activeInPopup = nullptr;
+    QRect popupAt;
+    if (popup)
+        whenPopupOpens([&](QMenu* menu) {
+            opened = true;
+            activeInPopup = QApplication::activeWindow();
+            popupAt = menu->geometry();
+            QTest::keyClick(menu, Qt::Key_Escape);
+        });
+    platform::postMouseMove(form().client(), QPointF(message, 0));
+    // What the icon sends next, a move, waits while the menu is open.
+    if (popup) platform::postMouseMove(form().client(), QPointF(platform::WM_MOUSEMOVE, 0));
 
-    QMenu* menu = mApps();
     if (popup) {
-        QTRY_VERIFY(menu->isVisible());
-        QCOMPARE(QApplication::activeWindow(), m_other.window());
-        QCOMPARE(form().window()->isVisible(), !inTray);
-        menu->close();
-    } else if (inTray) {
-        QVERIFY(!menu->isVisible());
-        QVERIFY(!form().window()->isVisible());
-        QCOMPARE(form().windowState(), int(platform::Form::StateNormal));
+        QTRY_VERIFY(opened && !mApps()->isVisible());
+        QCOMPARE(activeInPopup, m_other.window());
+        QCOMPARE(popupAt.topLeft(), QPoint(200, 150));
     } else {
-        QVERIFY(!menu->isVisible());
+        QTest::qWait(50);
+        QVERIFY(!mApps()->isVisible());
+    }
+    QCOMPARE(form().window()->isVisible(), !inTray);
+    if (inTray) {
+        QTRY_COMPARE(form().windowState(), int(platform::Form::StateNormal));
+        QTest::qWait(50);
+        QVERIFY(!form().window()->isVisible());
+    } else {
         QTRY_COMPARE(QApplication::activeWindow(), form().window());
     }
+    // No command ran.
+    QCOMPARE(gModoFS9, qint16(1));
+    QVERIFY(item("mnuAeroporto")->isEnabled());
+    QCOMPARE(item("mnuRipris")->isEnabled(), inTray);
 }
 
 void TestFrmFS9::iconClicksReachTheWindow_data() {
@@ -555,31 +599,66 @@ void TestFrmFS9::iconClicksReachTheWindow_data() {
     QTest::newRow("middle click") << int(QSystemTrayIcon::MiddleClick) << false;
 }
 
+// Where only Qt's icon works, its clicks come as the messages it can tell.
 void TestFrmFS9::iconClicksReachTheWindow() {
     QFETCH(int, reason);
     QFETCH(bool, popup);
     showForm();
     m_other.Show();
     QTRY_COMPARE(QApplication::activeWindow(), m_other.window());
+    bool opened = false;
+    if (popup)
+        whenPopupOpens([&](QMenu* menu) {
+            opened = true;
+            menu->close();
+        });
     emit trayIcon()->activated(QSystemTrayIcon::ActivationReason(reason));
     if (popup) {
-        QTRY_VERIFY(mApps()->isVisible());
-        mApps()->close();
+        QTRY_VERIFY(opened && !mApps()->isVisible());
     } else {
         QTRY_COMPARE(QApplication::activeWindow(), form().window());
+        QVERIFY(!mApps()->isVisible());
     }
 }
 
 // The icon's popup is the window's menu: its items run the same commands.
 void TestFrmFS9::popupRunsTheMenuCommands() {
     showForm();
+    whenPopupOpens([this](QMenu* menu) {
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item("mnuAeroporto")).center());
+    });
     emit trayIcon()->activated(QSystemTrayIcon::Context);
-    QMenu* menu = mApps();
-    QTRY_VERIFY(menu->isVisible());
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item("mnuAeroporto")).center());
-    QTRY_VERIFY(!menu->isVisible());
-    QCOMPARE(gModoFS9, qint16(2));
+    QTRY_COMPARE(gModoFS9, qint16(2));
+    QVERIFY(!mApps()->isVisible());
     verifyStartState(kAirportSize);
+}
+
+void TestFrmFS9::popupItemsThatLeaveTheWindow_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("Nuova Procedura") << "mnuNuovaproc";
+    QTest::newRow("Exit") << "mPopExit";
+}
+
+// The handler waits in the popup while the chosen item takes the icon away and leaves the window.
+void TestFrmFS9::popupItemsThatLeaveTheWindow() {
+    QFETCH(QString, name);
+    const bool exit = name == QLatin1String("mPopExit");
+    if (exit) m_boxes->expect(platform::vbYes);
+    frmView::instance().Hide();  // as its link button leaves it
+    showForm();
+    QPointer<QSystemTrayIcon> icon = trayIcon();
+    whenPopupOpens([this, name](QMenu* menu) {
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item(qPrintable(name))).center());
+    });
+    emit icon->activated(QSystemTrayIcon::Context);
+    QTRY_VERIFY(!icon);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (exit) {
+        QCOMPARE(m_ends, 1);
+    } else {
+        QVERIFY(!form().isLoaded());
+        QVERIFY(frmView::instance().window()->isVisible());
+    }
 }
 
 void TestFrmFS9::newProcedureRemovesIconAndShowsBrowser() {

@@ -1,8 +1,11 @@
-// Mouse moves over a window's own surface: the moves over its controls stay theirs, a move sent to the
-// surface counts wherever it lies, and X and Y come in the window's scale units.
+// Mouse moves over a window's own surface: the moves over its controls stay theirs, a move posted to the
+// surface comes from the event loop, one at a time, wherever it lies, and X and Y come in the window's scale
+// units.
 
+#include <QEventLoop>
 #include <QMouseEvent>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include "platform/mouseevents.h"
@@ -15,8 +18,11 @@ class TestMouseEvents : public QObject {
     void init();
     void cleanup();
     void movesOverTheSurfaceOnly();
-    void sentMoveCountsOverAControl();
+    void postedMoveComesFromTheEventLoop();
+    void unitsFollowTheWindowScale_data();
     void unitsFollowTheWindowScale();
+    void postedMovesComeOneAtATime();
+    void postedMoveToAGoneSurface();
 
   private:
     void send(QPoint position);
@@ -66,20 +72,67 @@ void TestMouseEvents::movesOverTheSurfaceOnly() {
     QCOMPARE(m_moves.last().x, 250.0f);
 }
 
-void TestMouseEvents::sentMoveCountsOverAControl() {
-    send(QPoint(150, 10));
-    QCOMPARE(m_moves.size(), 1);
+// Not handed over at once: the handler gets it from the event loop, over a control or not, with no button
+// or key held.
+void TestMouseEvents::postedMoveComesFromTheEventLoop() {
+    platform::postMouseMove(m_window, QPointF(150, 10));
+    QVERIFY(m_moves.isEmpty());
+    QTRY_COMPARE(m_moves.size(), 1);
     QCOMPARE(m_moves.first().x, 150.0f);
-    QCOMPARE(m_moves.first().button, 1);
-    QCOMPARE(m_moves.first().shift, 1);
+    QCOMPARE(m_moves.first().y, 10.0f);
+    QCOMPARE(m_moves.first().button, 0);
+    QCOMPARE(m_moves.first().shift, 0);
+}
+
+void TestMouseEvents::unitsFollowTheWindowScale_data() {
+    QTest::addColumn<bool>("posted");
+    QTest::newRow("mouse") << false;
+    QTest::newRow("posted") << true;
 }
 
 void TestMouseEvents::unitsFollowTheWindowScale() {
+    QFETCH(bool, posted);
     platform::setWindowScaleMode(m_window, platform::ScaleTwips);
-    send(QPoint(10, 20));
-    QCOMPARE(m_moves.size(), 1);
+    if (posted)
+        platform::postMouseMove(m_window, QPointF(10, 20));
+    else
+        send(QPoint(10, 20));
+    QTRY_COMPARE(m_moves.size(), 1);
     QCOMPARE(m_moves.first().x, float(10 * platform::twipsPerPixelX()));
     QCOMPARE(m_moves.first().y, float(20 * platform::twipsPerPixelY()));
+}
+
+// A handler that waits in a loop of its own, as one that opens a popup menu does, gets the next move once it
+// has returned, and the moves keep their order.
+void TestMouseEvents::postedMovesComeOneAtATime() {
+    delete m_window;
+    m_window = new QWidget;
+    QList<int> started;
+    QList<int> finished;
+    platform::connectMouseMove(m_window, [&](int, int, float X, float) {
+        started.append(int(X));
+        if (X == 1) {
+            QEventLoop popup;
+            QTimer::singleShot(200, &popup, &QEventLoop::quit);
+            popup.exec();
+        }
+        finished.append(int(X));
+    });
+    platform::setWindowScaleMode(m_window, platform::ScalePixels);
+    platform::postMouseMove(m_window, QPointF(1, 0));
+    platform::postMouseMove(m_window, QPointF(2, 0));
+    platform::postMouseMove(m_window, QPointF(3, 0));
+    QTRY_COMPARE(finished, (QList<int>{1, 2, 3}));
+    QCOMPARE(started, (QList<int>{1, 2, 3}));
+}
+
+void TestMouseEvents::postedMoveToAGoneSurface() {
+    platform::postMouseMove(m_window, QPointF(5, 5));
+    delete m_window;
+    m_window = nullptr;
+    QTest::qWait(50);
+    QVERIFY(m_moves.isEmpty());
+    platform::postMouseMove(nullptr, QPointF(5, 5));
 }
 
 QTEST_MAIN(TestMouseEvents)

@@ -1,5 +1,5 @@
 // The notification-area icon: added and removed by window and number, the tip as the ANSI call hands it
-// over, and the icon's clicks delivered to the window as mouse moves whose x is the message's number.
+// over, and the icon's clicks delivered to the window as queued mouse moves whose x is the message's number.
 
 #include <QMainWindow>
 #include <QPixmap>
@@ -9,6 +9,7 @@
 #include "platform/mouseevents.h"
 #include "platform/notifyicon.h"
 #include "platform/scalemode.h"
+#include "platform/twips.h"
 
 namespace {
 
@@ -112,27 +113,33 @@ void TestNotifyIcon::tipGoesThroughTheCodePage() {
 void TestNotifyIcon::clicksArriveAsMessageNumbers_data() {
     QTest::addColumn<int>("reason");
     QTest::addColumn<int>("message");
-    QTest::newRow("right click") << int(QSystemTrayIcon::Context) << 517;
-    QTest::newRow("left click") << int(QSystemTrayIcon::Trigger) << 514;
-    QTest::newRow("double click") << int(QSystemTrayIcon::DoubleClick) << 515;
-    QTest::newRow("middle click") << int(QSystemTrayIcon::MiddleClick) << 520;
-    QTest::newRow("unknown") << int(QSystemTrayIcon::Unknown) << 512;
+    QTest::addColumn<bool>("twips");
+    QTest::newRow("right click") << int(QSystemTrayIcon::Context) << 517 << false;
+    QTest::newRow("left click") << int(QSystemTrayIcon::Trigger) << 514 << false;
+    QTest::newRow("double click") << int(QSystemTrayIcon::DoubleClick) << 515 << false;
+    QTest::newRow("middle click") << int(QSystemTrayIcon::MiddleClick) << 520 << false;
+    QTest::newRow("unknown") << int(QSystemTrayIcon::Unknown) << 512 << false;
+    QTest::newRow("right click, twips window") << int(QSystemTrayIcon::Context) << 517 << true;
 }
 
-// The window's client area gets the message, shown or hidden, in pixels whatever the window's scale.
+// The window's client area gets the message from the event loop, shown or hidden, as a move whose x is the
+// number in the window's scale units.
 void TestNotifyIcon::clicksArriveAsMessageNumbers() {
     QFETCH(int, reason);
     QFETCH(int, message);
+    QFETCH(bool, twips);
     QMainWindow window;
     window.setCentralWidget(new QWidget);
     QList<float> received;
     platform::connectMouseMove(window.centralWidget(),
                                [&received](int, int, float X, float) { received.append(X); });
-    platform::setWindowScaleMode(&window, platform::ScalePixels);
+    platform::setWindowScaleMode(&window, twips ? platform::ScaleTwips : platform::ScalePixels);
     platform::NOTIFYICONDATA data = record(&window, 1, QStringLiteral("tip"));
     QVERIFY(platform::Shell_NotifyIcon(platform::NIM_ADD, data));
     emit window.findChild<QSystemTrayIcon*>()->activated(QSystemTrayIcon::ActivationReason(reason));
-    QCOMPARE(received, QList<float>{float(message)});
+    QVERIFY(received.isEmpty());
+    QTRY_COMPARE(received.size(), 1);
+    QCOMPARE(received.first(), float(message * (twips ? platform::twipsPerPixelX() : 1.0)));
 }
 
 void TestNotifyIcon::noMessagesWithoutTheMessageFlag() {
@@ -144,6 +151,7 @@ void TestNotifyIcon::noMessagesWithoutTheMessageFlag() {
     data.uFlags = platform::NIF_ICON | platform::NIF_TIP;
     QVERIFY(platform::Shell_NotifyIcon(platform::NIM_ADD, data));
     emit window.findChild<QSystemTrayIcon*>()->activated(QSystemTrayIcon::Trigger);
+    QTest::qWait(50);
     QCOMPARE(received, 0);
 }
 

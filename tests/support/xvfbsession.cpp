@@ -165,15 +165,24 @@ QString XvfbSession::start(QSize screen) {
         return QStringLiteral("openbox did not take over the screen");
     }
 
-    m_tray = spawn({QStringLiteral("trayer"), QStringLiteral("--edge"), QStringLiteral("top"),
-                    QStringLiteral("--align"), QStringLiteral("right"), QStringLiteral("--widthtype"),
-                    QStringLiteral("request"), QStringLiteral("--height"), QStringLiteral("24")},
-                   {display});
-    if (m_tray <= 0) {
+    if (!startTray()) {
         stop();
         return QStringLiteral("trayer did not start");
     }
     return {};
+}
+
+void XvfbSession::stopTray() {
+    terminate(m_tray);
+}
+
+bool XvfbSession::startTray() {
+    stopTray();
+    m_tray = spawn({QStringLiteral("trayer"), QStringLiteral("--edge"), QStringLiteral("top"),
+                    QStringLiteral("--align"), QStringLiteral("right"), QStringLiteral("--widthtype"),
+                    QStringLiteral("request"), QStringLiteral("--height"), QStringLiteral("24")},
+                   {"DISPLAY=" + m_display.toLocal8Bit()});
+    return m_tray > 0;
 }
 
 // A window manager marks the screen as its own with _NET_SUPPORTING_WM_CHECK once it holds the screen's
@@ -283,10 +292,12 @@ QString XvfbSession::waitForTitle(WId window, const QString& title, int timeoutM
     }
 }
 
-QList<WId> XvfbSession::viewableWindowsTitled(const QString& title) const {
-    // Every window of the screen, one a line: "0x400010 "title": (...) geometry".
-    const QString tree = run(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")})
-                             .value_or(QString());
+QList<WId> XvfbSession::viewableWindowsTitled(const QString& title, WId inside) const {
+    // Every window of the screen, or of the window, one a line: "0x400010 "title": (...) geometry".
+    const QStringList where =
+        inside ? QStringList{QStringLiteral("-id"), windowId(inside)} : QStringList{QStringLiteral("-root")};
+    const QString tree =
+        run(QStringLiteral("xwininfo"), where + QStringList{QStringLiteral("-tree")}).value_or(QString());
     const QString named = QStringLiteral(" \"%1\": ").arg(title);
     QList<WId> windows;
     for (const QString& line : tree.split(QLatin1Char('\n'))) {
@@ -297,6 +308,22 @@ QList<WId> XvfbSession::viewableWindowsTitled(const QString& title) const {
         if (mapState(window) == QLatin1String("IsViewable")) windows.append(window);
     }
     return windows;
+}
+
+WId XvfbSession::trayWindow() const {
+    const QString tree = run(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")})
+                             .value_or(QString());
+    // The panel is the window of class "trayer" named "panel", inside the window manager's frame.
+    const auto match = QRegularExpression(QStringLiteral("^\\s*(0x[0-9a-f]+) .*\\(\"panel\" \"trayer\"\\)"),
+                                          QRegularExpression::MultilineOption)
+                           .match(tree);
+    return match.hasMatch() ? match.captured(1).toULongLong(nullptr, 16) : 0;
+}
+
+WId XvfbSession::trayIcon(const QString& title) const {
+    const WId tray = trayWindow();
+    const QList<WId> icons = tray ? viewableWindowsTitled(title, tray) : QList<WId>();
+    return icons.size() == 1 && viewableWindowsTitled(title) == icons ? icons.first() : 0;
 }
 
 QString XvfbSession::mapState(WId window) const {
@@ -333,6 +360,32 @@ QStringList XvfbSession::netWmState(WId window) const {
     if (equals < 0) return {};
     QStringList atoms = state.mid(equals + 3).trimmed().split(QStringLiteral(", "), Qt::SkipEmptyParts);
     return atoms;
+}
+
+namespace {
+
+QList<WId> windowsOf(const QString& property) {
+    QList<WId> windows;
+    const qsizetype hash = property.indexOf(QLatin1Char('#'));
+    if (hash < 0) return windows;
+    for (const QString& id : property.mid(hash + 1).split(QLatin1Char(','), Qt::SkipEmptyParts))
+        windows.append(id.trimmed().toULongLong(nullptr, 16));
+    return windows;
+}
+
+}  // namespace
+
+WId XvfbSession::activeWindow() const {
+    const QList<WId> active = windowsOf(
+        run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_ACTIVE_WINDOW")})
+            .value_or(QString()));
+    return active.isEmpty() ? 0 : active.first();
+}
+
+QList<WId> XvfbSession::stackingOrder() const {
+    return windowsOf(
+        run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")})
+            .value_or(QString()));
 }
 
 std::optional<QRect> XvfbSession::shapeExtents(WId window) const {
@@ -378,6 +431,20 @@ bool XvfbSession::key(const QString& keys) const {
 bool XvfbSession::type(const QString& text) const {
     return run(QStringLiteral("xdotool"),
                {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text})
+        .has_value();
+}
+
+bool XvfbSession::pressButton(int button) const {
+    return run(QStringLiteral("xdotool"), {QStringLiteral("mousedown"), QString::number(button)}).has_value();
+}
+
+bool XvfbSession::releaseButton(int button) const {
+    return run(QStringLiteral("xdotool"), {QStringLiteral("mouseup"), QString::number(button)}).has_value();
+}
+
+bool XvfbSession::clickHere(int button, int repeat) const {
+    return run(QStringLiteral("xdotool"), {QStringLiteral("click"), QStringLiteral("--repeat"),
+                                           QString::number(repeat), QString::number(button)})
         .has_value();
 }
 

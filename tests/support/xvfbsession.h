@@ -50,8 +50,17 @@ class XvfbSession {
     QList<WId> visibleWindowsOf(qint64 pid, int timeoutMs = 20000) const;
     // The window's title once it reads the text, or the last title seen when time runs out.
     QString waitForTitle(WId window, const QString& title, int timeoutMs = 20000) const;
-    // The viewable windows whose title is exactly the text, top-level windows and their frames apart.
-    QList<WId> viewableWindowsTitled(const QString& title) const;
+    // The viewable windows whose title is exactly the text, top-level windows and their frames apart; with
+    // a window given, only those inside it.
+    QList<WId> viewableWindowsTitled(const QString& title, WId inside = 0) const;
+    // The tray panel's own top-level window; 0 while there is none.
+    WId trayWindow() const;
+    // The icon of that title in the tray panel, when it is the one viewable window of that title on the
+    // screen; else 0.
+    WId trayIcon(const QString& title) const;
+    // Ends the tray panel at once, as when it crashes; starts a new one, false when it did not start.
+    void stopTray();
+    bool startTray();
     // How the server has the window: "IsViewable", "IsUnviewable" or "IsUnMapped"; empty on failure.
     QString mapState(WId window) const;
     // The window manager's frame around the window, title bar included, on the screen; the window's own
@@ -59,6 +68,10 @@ class XvfbSession {
     QRect frameGeometry(WId window) const;
     // The atoms of the window's _NET_WM_STATE ("_NET_WM_STATE_ABOVE" ...).
     QStringList netWmState(WId window) const;
+    // The window manager's active window (_NET_ACTIVE_WINDOW), 0 when none; and its managed windows from
+    // bottom to top (_NET_CLIENT_LIST_STACKING).
+    WId activeWindow() const;
+    QList<WId> stackingOrder() const;
     // The extents of the window's own shape, relative to the window; nullopt when it has none (it is a
     // rectangle) or on failure.
     std::optional<QRect> shapeExtents(WId window) const;
@@ -72,6 +85,11 @@ class XvfbSession {
     bool type(const QString& text) const;
     // Moves the pointer without clicking.
     bool movePointer(QPoint to) const;
+    // Presses or releases a mouse button where the pointer is, or clicks it there (repeated for a double
+    // click).
+    bool pressButton(int button) const;
+    bool releaseButton(int button) const;
+    bool clickHere(int button, int repeat = 1) const;
 
   private:
     bool waitForWindowManager() const;
