@@ -8,9 +8,9 @@
 #include <QTest>
 #include <QToolTip>
 
-#include "platform/controls.h"
 #include "platform/mouseevents.h"
 #include "platform/notifyicon.h"
+#include "platform/scalemode.h"
 #include "support/desktoptest.h"
 
 namespace {
