@@ -140,21 +140,19 @@ void frmFS9::Form_MouseMove(int Button, int Shift, float X, float Y) {
 }
 
 void frmFS9::mnuAeroporto_Click() {
-    menuItem("mnuAeroporto")->setEnabled(false);
-    menuItem("mnuProcScelta")->setEnabled(true);
-    Image1()->setPicture(QImage());
-    gModoFS9 = 2;
-    LoadChartPicture();
-    setWindowState(StateNormal);
-    platform::SetForegroundWindow(window());
-    Show();
+    SwitchPictureMode(2);
 }
 
 void frmFS9::mnuProcScelta_Click() {
-    menuItem("mnuAeroporto")->setEnabled(true);
-    menuItem("mnuProcScelta")->setEnabled(false);
+    SwitchPictureMode(1);
+}
+
+void frmFS9::SwitchPictureMode(qint16 mode) {
+    // Exactly one of the two items is enabled: the one that switches to the other mode.
+    menuItem("mnuAeroporto")->setEnabled(mode != 2);
+    menuItem("mnuProcScelta")->setEnabled(mode != 1);
     Image1()->setPicture(QImage());
-    gModoFS9 = 1;
+    gModoFS9 = mode;
     LoadChartPicture();
     setWindowState(StateNormal);
     platform::SetForegroundWindow(window());

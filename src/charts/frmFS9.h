@@ -54,6 +54,8 @@ class frmFS9 : public platform::Form {
 
     void mnuAeroporto_Click();
     void mnuProcScelta_Click();
+    // Shows the picture of the mode (1 the chosen chart, 2 the airport's picture) in the window, shown again.
+    void SwitchPictureMode(qint16 mode);
     void mnuRipris_Click();
     void mnuNuovaproc_Click();
     void mPopExit_Click();

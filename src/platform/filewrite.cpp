@@ -1,5 +1,6 @@
 #include "platform/filewrite.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -35,11 +36,20 @@ bool renameOver(const QString& from, const QString& to) {
     return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
 
+// A file the program may not write is not replaced behind its back. Asked as the write itself would ask, so
+// the answer is the process's own, whatever the real user's rights.
+bool mayOpenForWriting(const QString& path) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return false;
+    ::close(fd);
+    return true;
+}
+
 // Writes the new contents to a fresh hidden file beside the target and syncs it; new files get the
 // permissions a new file gets, replacements those of the file they replace.
 bool writeTemporary(Replacement& r, const QByteArray& bytes) {
     const QFileInfo target(r.target);
-    if (target.isFile() && !target.isWritable()) return false;
+    if (target.isFile() && !mayOpenForWriting(r.target)) return false;
     for (int attempt = 0; attempt < 8 && r.temporary.isEmpty(); ++attempt) {
         QFile file(hiddenNameBeside(r.target));
         if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {

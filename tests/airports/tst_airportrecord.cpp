@@ -5,7 +5,7 @@
 #include "airports/airportfolders.h"
 #include "airports/airportrecord.h"
 #include "support/programfolder.h"
-#include "support/unprivileged.h"
+#include "support/readonlyfolder.h"
 
 namespace {
 
@@ -34,7 +34,6 @@ class TestAirportRecord : public QObject {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { runAsUnprivilegedUser(); }
 
     void lineBytes_data() {
         QTest::addColumn<QString>("value");
@@ -137,19 +136,11 @@ class TestAirportRecord : public QObject {
         makeAirport(folder);
         const QByteArray old = airports::encodeAirportRecord(record("OLD"));
         folder.write(kRecord, old);
-        QFile dir(folder.file("aeroporti/LIRF/Aeroporto"));
-        const QFile::Permissions permissions = dir.permissions();
-        QVERIFY(dir.setPermissions(QFile::ReadOwner | QFile::ExeOwner));
-        // Where the file system ignores permissions the case would show nothing.
-        QFile probe(folder.file("aeroporti/LIRF/Aeroporto/probe"));
-        if (probe.open(QIODevice::WriteOnly)) {
-            probe.close();
-            probe.remove();
-            dir.setPermissions(permissions);
-            QFAIL("the read-only folder stays writable for this user");
+        airports::RecordWrite result = airports::RecordWrite::Written;
+        {
+            const ReadOnlyFolder locked(folder.file("aeroporti/LIRF/Aeroporto"));
+            result = airports::saveAirport("LIRF", record("NEW")).outcome;
         }
-        const airports::RecordWrite result = airports::saveAirport("LIRF", record("NEW")).outcome;
-        dir.setPermissions(permissions);
         QCOMPARE(result, airports::RecordWrite::Failed);
         QCOMPARE(folder.read(kRecord), old);
     }

@@ -20,6 +20,7 @@
 
 #include "app/resources.h"
 #include "platform/profile.h"
+#include "support/programprocess.h"
 #include "support/xvfbsession.h"
 
 namespace {
@@ -35,6 +36,9 @@ const QString kMetainfo = QStringLiteral("share/metainfo/") + kAppId + QStringLi
 // (the list lies at (368, 32) in the search panel) and the centre of the procedure button.
 constexpr QPoint kFirstAirport(398, 42);
 constexpr QPoint kProcedureButton(40, 556);
+// The chart browser's SID option and exit button, from its client area's corner.
+constexpr QPoint kBrowserSidOption(52, 40);
+constexpr QPoint kBrowserExitButton(248, 560);
 
 QByteArray bytesOf(const QString& path) {
     QFile f(path);
@@ -234,20 +238,11 @@ void TestInstallDesktop::commandStartsProgramFromAnotherFolder() {
     const QString caption = storedLanguageText(QStringLiteral("frmMain"), QStringLiteral("frmMain.Caption"));
     QVERIFY(!caption.isEmpty());
     QTemporaryDir elsewhere;
-    QProcess program;
-    program.setProcessEnvironment(m_x.programEnvironment());
-    program.setWorkingDirectory(elsewhere.path());
-    program.start(installed(kCommand), {});
-    QVERIFY(program.waitForStarted());
-    const auto end = qScopeGuard([&program] {
-        program.terminate();
-        if (!program.waitForFinished(5000)) {
-            program.kill();
-            program.waitForFinished();
-        }
-    });
+    ProgramProcess program(m_x);
+    program.process().setWorkingDirectory(elsewhere.path());
+    QVERIFY(program.start(installed(kCommand)));
 
-    const QList<WId> windows = m_x.visibleWindowsOf(program.processId());
+    const QList<WId> windows = program.visibleWindows();
     QCOMPARE(windows.size(), 1);
     QCOMPARE(m_x.waitForTitle(windows.first(), caption), caption);
     const QString window = QString::number(windows.first());
@@ -291,7 +286,19 @@ void TestInstallDesktop::commandStartsProgramFromAnotherFolder() {
     const QString browser = storedLanguageText(QStringLiteral("Strings"), QStringLiteral("0001")) +
                             QStringLiteral(" LIRF") +
                             storedLanguageText(QStringLiteral("Strings"), QStringLiteral("0002"));
-    QTRY_COMPARE_WITH_TIMEOUT(m_x.viewableWindowsTitled(browser).size(), 1, 20000);
+    QList<WId> browsers;
+    QTRY_COMPARE_WITH_TIMEOUT((browsers = m_x.viewableWindowsTitled(browser)).size(), 1, 20000);
+
+    // Back to the main window (the browser's buttons work once a procedure type is chosen), which the
+    // user then closes: the program ends by itself, cleanly.
+    for (const QPoint at : {kBrowserSidOption, kBrowserExitButton})
+        runX(
+            QStringLiteral("xdotool"),
+            {QStringLiteral("mousemove"), QStringLiteral("--window"), QString::number(browsers.first()),
+             QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")});
+    QList<WId> mainWindows;
+    QTRY_COMPARE_WITH_TIMEOUT((mainWindows = m_x.viewableWindowsTitled(caption)).size(), 1, 20000);
+    QCOMPARE(program.closeAndWaitForEnd(mainWindows.first()), QString());
 }
 
 // The menu starts the program through the desktop entry's command line, with the prefix's odd characters

@@ -6,7 +6,7 @@
 #include "platform/filewrite.h"
 #include "support/fulldisk.h"
 #include "support/programfolder.h"
-#include "support/unprivileged.h"
+#include "support/readonlyfolder.h"
 
 using platform::FileContents;
 
@@ -32,7 +32,6 @@ QString windowsPath(const ProgramFolder& folder, const QString& relative) {
 class TestFileWrite : public QObject {
     Q_OBJECT
   private slots:
-    void initTestCase() { runAsUnprivilegedUser(); }
     void replacesAndCreatesTogether();
     void failureLeavesEveryFileAsItWas_data();
     void failureLeavesEveryFileAsItWas();
@@ -92,7 +91,7 @@ void TestFileWrite::readOnlyFileIsNotReplaced() {
     ProgramFolder folder;
     folder.write("Sid/ROTTA_X.txt", "\"OLD\"\r\n");
     folder.write("Sid/DECOLLO_X.txt", "\"OLD\"\r\n");
-    QVERIFY(QFile::setPermissions(folder.file("Sid/DECOLLO_X.txt"), QFileDevice::ReadOwner));
+    const ReadOnlyFolder locked(folder.file("Sid/DECOLLO_X.txt"));
     const platform::WriteResult result =
         platform::writeFilesTogether({{windowsPath(folder, "Sid/ROTTA_X.txt"), "\"R\"\r\n"},
                                       {windowsPath(folder, "Sid/DECOLLO_X.txt"), "\"T\"\r\n"}});

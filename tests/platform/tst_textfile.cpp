@@ -9,7 +9,7 @@
 #include "platform/paths.h"
 #include "platform/textfile.h"
 #include "support/programfolder.h"
-#include "support/unprivileged.h"
+#include "support/readonlyfolder.h"
 
 using namespace platform;
 
@@ -17,7 +17,6 @@ class TstTextFile : public QObject {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { runAsUnprivilegedUser(); }
     void decodesWindows1252HighBytes();
     void encodesAndReplacesWhatTheCodePageLacks();
     void splitInputLines_data();
@@ -112,10 +111,11 @@ void TstTextFile::writeFailsAndKeepsTheOldFile() {
 void TstTextFile::writeFailsInReadOnlyFolder() {
     ProgramFolder folder;
     folder.write("ro/file.txt", "keep me");
-    QFile::setPermissions(folder.file("ro"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    const bool written = writeFileAtomically(folder.path() + "\\ro\\file.txt", "x");
-    QFile::setPermissions(folder.file("ro"),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    bool written = false;
+    {
+        const ReadOnlyFolder locked(folder.file("ro"));
+        written = writeFileAtomically(folder.path() + "\\ro\\file.txt", "x");
+    }
     QVERIFY(!written);
     QCOMPARE(folder.read("ro/file.txt"), QByteArray("keep me"));
 }

@@ -6,10 +6,10 @@
 #include <QPair>
 #include <QString>
 
-// Takes the write permissions off a folder and everything below it while it lives, as an install that
-// the user may not write has them, and gives them back when it goes. Root's privilege to override
-// permissions is given up by the calling thread meanwhile, so that a test run as root meets the folder
-// as an ordinary user does.
+// Takes the write permissions off a file, or a folder and everything below it, while it lives, as an install
+// that the user may not write has them, and gives them back when it goes. Root's privilege to override
+// permissions is given up by the calling thread meanwhile, so that a test run as root (as CI runs) meets the
+// entry as an ordinary user does.
 class ReadOnlyFolder {
   public:
     explicit ReadOnlyFolder(const QString& path);
