@@ -1,10 +1,12 @@
 // Times opening a chart in the chart browser, from the click on its list entry to the first painted
-// frame, against decoding the same GIF file alone, with Qt's QImageReader and with the program's own
-// loader (giflib), for a 6000 x 8000 pixel scan and for an A4 page at 200 dpi (1654 x 2339 pixels);
-// the memory of an opening; then the time and memory of zoom steps at zoom level 0 and at zoom level 10
-// on the large chart.
-// Run by hand: bench_chartopen [repetitions]. Prints the best time of each measurement in milliseconds and
-// memory in MiB (VmRSS before a step, VmHWM during it, the peak reset before each step).
+// frame, against decoding the same GIF file alone: with Qt's QImageReader, with giflib in one pass
+// (DGifSlurp), and with the program's own loader (giflib on several cores), for a 6000 x 8000 pixel scan and
+// for an A4 page at 200 dpi (1654 x 2339 pixels); the memory of an opening; then the time and memory of zoom
+// steps at zoom level 0 and at zoom level 10 on the large chart. Run by hand: bench_chartopen [repetitions].
+// Prints the best time of each measurement in milliseconds and memory in MiB (VmRSS before a step, VmHWM
+// during it, the peak reset before each step).
+#include <gif_lib.h>
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -69,6 +71,16 @@ QByteArray drawChart(QSize size) {
     chart.globalTable.resize(16, qRgb(0, 0, 0));
     chart.frames.push_back(std::move(frame));
     return gifBytes(chart);
+}
+
+// giflib's own decode of the whole file into its own buffers, in one pass.
+bool giflibDecodes(const QString& path) {
+    int error = 0;
+    GifFileType* gif = DGifOpenFileName(QFile::encodeName(path).constData(), &error);
+    if (!gif) return false;
+    const bool decoded = DGifSlurp(gif) == GIF_OK && gif->ImageCount > 0;
+    DGifCloseFile(gif, &error);
+    return decoded;
 }
 
 // A field of /proc/self/status in MiB.
@@ -171,7 +183,7 @@ int main(int argc, char* argv[]) {
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
     };
 
-    std::printf("%-12s %12s %14s %14s %10s %12s %12s %12s\n", "chart", "Qt decode", "giflib decode",
+    std::printf("%-8s %10s %10s %10s %14s %10s %10s %10s %12s\n", "chart", "Qt decode", "giflib", "loader",
                 "List1 to paint", "open / Qt", "VmRSS MiB", "VmHWM MiB", "picture MiB");
     for (const Chart& chart : charts) {
         const QString path = program.filePath(sid + chart.name + "1.gif");
@@ -180,8 +192,11 @@ int main(int argc, char* argv[]) {
             if (reader.read().isNull())
                 std::printf("Qt decode failed: %s\n", qPrintable(reader.errorString()));
         });
-        const double gif = bestMilliseconds(repetitions, [&] {
-            if (platform::loadGifPicture(path).isNull()) std::printf("giflib decode failed\n");
+        const double giflib = bestMilliseconds(repetitions, [&] {
+            if (!giflibDecodes(path)) std::printf("giflib decode failed\n");
+        });
+        const double loader = bestMilliseconds(repetitions, [&] {
+            if (platform::loadGifPicture(path).isNull()) std::printf("loader decode failed\n");
         });
         double openRss = 0;
         double openPeak = 0;
@@ -194,8 +209,9 @@ int main(int argc, char* argv[]) {
             return ms;
         });
         if (boxes > 0) std::printf("%d message boxes while opening %s\n", boxes, chart.name);
-        std::printf("%-12s %9.1f ms %11.1f ms %11.1f ms %10.2f %12.1f %12.1f %12.1f\n", chart.name, qt, gif,
-                    open, open / qt, openRss, openPeak, double(picture->picture().sizeInBytes()) / (1 << 20));
+        std::printf("%-8s %7.1f ms %7.1f ms %7.1f ms %11.1f ms %10.2f %10.1f %10.1f %12.1f\n", chart.name, qt,
+                    giflib, loader, open, open / qt, openRss, openPeak,
+                    double(picture->picture().sizeInBytes()) / (1 << 20));
     }
     std::printf("(picture format %d)\n", int(picture->picture().format()));
 

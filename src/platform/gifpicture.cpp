@@ -2,13 +2,18 @@
 
 #include <gif_lib.h>
 
+#include <QBuffer>
 #include <QFile>
 #include <QImageIOHandler>
 #include <QList>
+#include <atomic>
 #include <cstring>
 #include <memory>
+#include <system_error>
+#include <thread>
 #include <vector>
 
+#include "platform/gifsegments.h"
 #include "platform/paths.h"
 
 namespace platform {
@@ -92,27 +97,106 @@ std::vector<int> rowOrder(int height, bool interlaced) {
     return rows;
 }
 
-// Decodes the frame's rows straight into the picture's scan lines; the parts of a frame that reach
-// past the picture go through one spare row.
-bool decodeFrame(GifFileType* gif, QImage& picture) {
-    const GifImageDesc& frame = gif->Image;
-    const bool fitsAcross = frame.Left + frame.Width <= picture.width();
-    const int across = std::max(0, std::min(frame.Width, picture.width() - frame.Left));
-    std::vector<GifPixelType> spare;
-    uchar* const bits = picture.bits();
-    const qsizetype bytesPerLine = picture.bytesPerLine();
-    for (const int row : rowOrder(frame.Height, frame.Interlace)) {
-        const int y = frame.Top + row;
-        uchar* const line = y < picture.height() ? bits + y * bytesPerLine + frame.Left : nullptr;
-        if (line && fitsAcross) {
-            if (DGifGetLine(gif, line, frame.Width) != GIF_OK) return false;
-            continue;
+// Where a frame's pixels go in the picture's scan lines, counted in the order the file stores them.
+class FramePixels {
+  public:
+    FramePixels(QImage& picture, const GifImageDesc& frame)
+        : m_bits(picture.bits()),
+          m_bytesPerLine(picture.bytesPerLine()),
+          m_height(picture.height()),
+          m_left(frame.Left),
+          m_top(frame.Top),
+          m_width(frame.Width),
+          m_across(std::max(0, std::min(frame.Width, picture.width() - frame.Left))),
+          m_rows(rowOrder(frame.Height, frame.Interlace)) {}
+
+    qint64 count() const { return qint64(m_width) * qint64(m_rows.size()); }
+
+    // Decodes count pixels from the first on with the reader, straight into the scan lines; the parts
+    // of the frame that reach past the picture go through a spare row.
+    bool decode(GifFileType* gif, qint64 first, qint64 count) const {
+        std::vector<GifPixelType> spare;
+        for (qint64 at = first; at < first + count;) {
+            const int column = int(at % m_width);
+            const int length = int(std::min<qint64>(m_width - column, first + count - at));
+            const int y = m_top + m_rows[std::size_t(at / m_width)];
+            uchar* const line = y < m_height ? m_bits + y * m_bytesPerLine + m_left : nullptr;
+            at += length;
+            if (line && column + length <= m_across) {
+                if (DGifGetLine(gif, line + column, length) != GIF_OK) return false;
+                continue;
+            }
+            spare.resize(std::size_t(length));
+            if (DGifGetLine(gif, spare.data(), length) != GIF_OK) return false;
+            if (line && column < m_across)
+                std::memcpy(line + column, spare.data(), std::size_t(std::min(length, m_across - column)));
         }
-        spare.resize(std::size_t(frame.Width));
-        if (DGifGetLine(gif, spare.data(), frame.Width) != GIF_OK) return false;
-        if (line && across > 0) std::memcpy(line, spare.data(), std::size_t(across));
+        return true;
     }
-    return true;
+
+  private:
+    uchar* m_bits;
+    qsizetype m_bytesPerLine;
+    int m_height;
+    int m_left;
+    int m_top;
+    int m_width;
+    int m_across;
+    std::vector<int> m_rows;
+};
+
+bool decodeSegment(const QByteArray& data, int codeSize, const LzwSegment& segment,
+                   const FramePixels& pixels) {
+    QByteArray file = segmentFile(data, codeSize, segment);
+    QBuffer device(&file);
+    device.open(QIODevice::ReadOnly);
+    int error = 0;
+    const GifFile gif(DGifOpen(&device, readDevice, &error));
+    GifRecordType type = UNDEFINED_RECORD_TYPE;
+    return gif && DGifGetRecordType(gif.get(), &type) == GIF_OK && type == IMAGE_DESC_RECORD_TYPE &&
+           DGifGetImageDesc(gif.get()) == GIF_OK &&
+           pixels.decode(gif.get(), segment.firstPixel, segment.pixels);
+}
+
+// Decodes the segments side by side, each with a reader of its own, into their pixels.
+bool decodeSegments(const QByteArray& data, int codeSize, const std::vector<LzwSegment>& segments,
+                    const FramePixels& pixels) {
+    std::atomic<std::size_t> next{0};
+    std::atomic<bool> failed{false};
+    const auto work = [&] {
+        for (std::size_t i = next++; i < segments.size() && !failed; i = next++)
+            if (!decodeSegment(data, codeSize, segments[i], pixels)) failed = true;
+    };
+    const std::size_t helpers =
+        std::min<std::size_t>(segments.size(), std::max(1u, std::thread::hardware_concurrency())) - 1;
+    std::vector<std::thread> threads;
+    try {
+        while (threads.size() < helpers) threads.emplace_back(work);
+    } catch (const std::system_error&) {
+        // Fewer threads: this one takes what they would have.
+    }
+    work();
+    for (std::thread& thread : threads) thread.join();
+    return !failed;
+}
+
+// Decodes the frame whose data the device reads next. A large frame whose LZW data start the code table
+// anew now and then is decoded in segments on several cores; any other, and any frame whose data are
+// not plain, by giflib in one go from the data's start.
+bool decodeFrame(GifFileType* gif, QIODevice& device, const FramePixels& pixels) {
+    constexpr qint64 kSplitFrom = 1 << 20;
+    const qint64 dataStart = device.pos();
+    if (pixels.count() >= kSplitFrom && device.seek(dataStart - 1)) {
+        char codeSize = 0;
+        QByteArray data;
+        // Each pixel takes at most 12 bits of a code; a frame with more data than that is not plain.
+        if (device.getChar(&codeSize) && joinSubBlocks(device, pixels.count() * 2 + 4096, data)) {
+            const std::vector<LzwSegment> segments = splitAtClearCodes(data, codeSize, pixels.count());
+            if (segments.size() > 1) return decodeSegments(data, codeSize, segments, pixels);
+        }
+        if (!device.seek(dataStart)) return false;
+    }
+    return pixels.decode(gif, 0, pixels.count());
 }
 
 QImage decodeGif(QIODevice& device) {
@@ -135,7 +219,7 @@ QImage decodeGif(QIODevice& device) {
         const bool hasBackground = gif->SColorMap != nullptr;
         picture.fill(uint(transparent >= 0 ? transparent : hasBackground ? gif->SBackGroundColor : 0));
     }
-    if (!decodeFrame(gif.get(), picture)) return {};
+    if (!decodeFrame(gif.get(), device, FramePixels(picture, frame))) return {};
     return picture;
 }
 

@@ -66,6 +66,21 @@ qsizetype frameStart(const GifPicture& p) {
     return at;
 }
 
+// Large enough to be decoded in segments on several cores.
+const QSize kLarge(1024, 1100);
+
+// Codes of 9 bits for a frame of 8-bit indices: segments of 200 pixels, each a clear code and one code
+// per pixel, so the code width never grows; then the tail as it stands.
+std::vector<int> segmentsOfPixels(qint64 pixels, const std::vector<int>& tail) {
+    std::vector<int> codes;
+    for (qint64 i = 0; i < pixels; ++i) {
+        if (i % 200 == 0) codes.push_back(256);
+        codes.push_back(int(i * 7 % 256));
+    }
+    codes.insert(codes.end(), tail.begin(), tail.end());
+    return codes;
+}
+
 QImage qtDecode(const QString& path) {
     QImageReader reader(path);
     return reader.read();
@@ -143,6 +158,37 @@ void TestGifPicture::decodedAsQtDecodesIt_data() {
     QTest::newRow("width not a multiple of 4") << gifBytes(picture(QSize(13, 5), 16));
     // Enough pixels for the code table to fill and start again many times.
     QTest::newRow("code table starts again") << gifBytes(picture(QSize(301, 203), 256));
+
+    // Large frames, whose data are decoded in segments, one for each time the code table starts again.
+    QTest::newRow("large, 4-bit") << gifBytes(picture(kLarge, 16));
+    QTest::newRow("large, 8-bit") << gifBytes(picture(kLarge, 256));
+    GifPicture runs = picture(kLarge, 16);
+    quint32 seed = 7;
+    for (std::size_t i = 0; i < runs.frames[0].indices.size();) {
+        seed = seed * 1664525u + 1013904223u;
+        const std::size_t run = std::min<std::size_t>(seed >> 23, runs.frames[0].indices.size() - i);
+        std::fill_n(runs.frames[0].indices.begin() + qsizetype(i), run, quint8(seed >> 4 & 15));
+        i += run;
+    }
+    QTest::newRow("large, long runs of one colour") << gifBytes(runs);
+    GifPicture largeInterlaced = picture(kLarge, 16);
+    largeInterlaced.frames[0].interlaced = true;
+    largeInterlaced.frames[0].transparentIndex = 9;
+    QTest::newRow("large, interlaced and transparent") << gifBytes(largeInterlaced);
+    GifPicture largeInside = picture(kLarge + QSize(40, 30), 16);
+    largeInside.backgroundIndex = 5;
+    largeInside.frames[0] = frame(QRect(QPoint(17, 11), kLarge), 16);
+    QTest::newRow("large frame inside the screen") << gifBytes(largeInside);
+    GifPicture largeBeyond = picture(kLarge, 16);
+    largeBeyond.frames[0] = frame(QRect(QPoint(300, 200), kLarge), 16);
+    QTest::newRow("large frame reaching past the screen") << gifBytes(largeBeyond);
+    GifPicture shortSegments = picture(kLarge, 256);
+    shortSegments.frames[0].imageData =
+        gifCodes(8, segmentsOfPixels(qint64(kLarge.width()) * kLarge.height(), {257}));
+    GifPicture moreCodes = picture(kLarge, 16);
+    moreCodes.frames[0].imageData = gifImageData(pattern(kLarge + QSize(0, 50), 16), 4);
+    QTest::newRow("large, more codes than pixels") << gifBytes(moreCodes);
+    QTest::newRow("large, a segment ending inside a row") << gifBytes(shortSegments);
 
     GifPicture old = picture(QSize(20, 10), 4);
     old.version = "87a";
@@ -273,6 +319,18 @@ void TestGifPicture::neverPartOfAPicture_data() {
     QTest::newRow("corrupt LZW data") << gifBytes(corrupt);
     corrupt.frames[0].imageData = gifCodes(9, {512, 1, 2, 513});
     QTest::newRow("code size above 8 bits") << gifBytes(corrupt);
+
+    // The same faults in a large frame, near the end of its data.
+    GifPicture large = picture(kLarge, 16);
+    const QByteArray largeWhole = gifBytes(large);
+    QTest::newRow("large, cut in the image data") << largeWhole.left(largeWhole.size() * 9 / 10);
+    QTest::newRow("large, cut before the last data block ends") << withoutTail(largeWhole, 2);
+    const qint64 largePixels = qint64(kLarge.width()) * kLarge.height();
+    large.globalTable = table(256);
+    large.frames[0].imageData = gifCodes(8, segmentsOfPixels(largePixels - 10, {256, 1, 2, 257}));
+    QTest::newRow("large, end code before the image is complete") << gifBytes(large);
+    large.frames[0].imageData = gifCodes(8, segmentsOfPixels(largePixels - 10, {256, 300, 2, 3}));
+    QTest::newRow("large, corrupt LZW data in its last segment") << gifBytes(large);
 
     GifPicture none = p;
     none.frames.clear();
