@@ -60,7 +60,7 @@ void paint(QWidget* widget, std::optional<QColor> back, std::optional<QColor> fo
     widget->setPalette(palette);
 }
 
-struct FrameSpec {
+struct FrameDesign {
     QString name;
     Twips at;
     QString caption;
@@ -69,7 +69,7 @@ struct FrameSpec {
     std::optional<QColor> fore = std::nullopt;
 };
 
-struct LabelSpec {
+struct LabelDesign {
     QString name;
     int index = -1;
     Twips at;
@@ -81,7 +81,7 @@ struct LabelSpec {
     bool visible = true;
 };
 
-struct ButtonSpec {
+struct ButtonDesign {
     QString name;
     Twips at;
     QString caption;
@@ -92,7 +92,7 @@ struct ButtonSpec {
     std::optional<QColor> back = std::nullopt;
 };
 
-struct ImageSpec {
+struct ImageDesign {
     QString name;
     int index = -1;
     Twips at;
@@ -108,14 +108,14 @@ class MainWindowBuilder : public platform::LayoutBuilder {
         if (!hand.isNull()) m_handCursor = QCursor(hand, 9, 1);
     }
 
-    QGroupBox* frame(QWidget* parent, const FrameSpec& s) {
+    QGroupBox* frame(QWidget* parent, const FrameDesign& s) {
         auto* frame = add(new QGroupBox(s.caption, parent), s.name, s.at);
         frame->setFont(s.captionFont);
         paint(frame, s.back, s.fore);
         return frame;
     }
 
-    QLabel* label(QWidget* parent, const LabelSpec& s) {
+    QLabel* label(QWidget* parent, const LabelDesign& s) {
         auto* label = add(new QLabel(s.caption, parent), s.name, s.at, s.index);
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);
@@ -153,7 +153,7 @@ class MainWindowBuilder : public platform::LayoutBuilder {
     }
 
     // A graphical button: the picture above the caption, which stays on one line.
-    platform::GraphicalButton* pictureButton(QWidget* parent, const ButtonSpec& s) {
+    platform::GraphicalButton* pictureButton(QWidget* parent, const ButtonDesign& s) {
         platform::GraphicalButton* button =
             LayoutBuilder::pictureButton(parent, {s.name, s.at, s.caption, s.toolTip, s.picture, s.tabIndex},
                                          platform::designFont(Face::MsSansSerif, 8.25, s.boldCaption),
@@ -167,7 +167,7 @@ class MainWindowBuilder : public platform::LayoutBuilder {
     }
 
     // A picture stretched to the control.
-    platform::ImageControl* image(QWidget* parent, const ImageSpec& s) {
+    platform::ImageControl* image(QWidget* parent, const ImageDesign& s) {
         auto* image = add(new platform::ImageControl(parent), s.name, s.at, s.index);
         image->setStretch(true);
         if (!s.picture.isEmpty()) image->setPicture(QImage(s.picture));
@@ -200,7 +200,7 @@ QString picture(const char* alias) {
 }
 
 // The record boxes of the top row and of the VOR and NDB row, with their place in the tab order.
-struct RecordBoxSpec {
+struct RecordBoxDesign {
     int index;
     Twips at;
     int maxLength;
@@ -251,7 +251,7 @@ void buildFrame1(MainWindowBuilder& b, QWidget* client) {
                          platform::designFont(Face::TimesNewRoman, l.size), kWindowBack, Qt::black,
                          Qt::AlignHCenter, false});
 
-    const RecordBoxSpec topRow[] = {
+    const RecordBoxDesign topRow[] = {
         {38, {0, 1680, 855, kRecordBoxHeight}, 4, 14.25, 2},
         {37, {960, 1680, 855, kRecordBoxHeight}, 5, 12, 3},
         {0, {1920, 1680, 855, kRecordBoxHeight}, 0, 8.25, 4},
@@ -291,7 +291,7 @@ void buildFrame4(MainWindowBuilder& b, QWidget* client) {
                          platform::designFont(Face::TimesNewRoman, l.size), kWindowBack, Qt::black,
                          Qt::AlignHCenter});
 
-    const RecordBoxSpec navaids[] = {
+    const RecordBoxDesign navaids[] = {
         {33, {240, 840, 855, kRecordBoxHeight}, 3, 14.25, 7},
         {34, {1320, 840, 1095, kRecordBoxHeight}, 6, 14.25, 8},
         {35, {2640, 840, 855, kRecordBoxHeight}, 3, 14.25, 9},
@@ -346,7 +346,7 @@ void buildFrame5(MainWindowBuilder& b, QWidget* client) {
                                          QStringLiteral("GESTIONE ATTIVITA'"),
                                          platform::designFont(Face::MsSansSerif, 8.25)});
     frame5->setVisible(false);
-    const ButtonSpec buttons[] = {
+    const ButtonDesign buttons[] = {
         {QStringLiteral("cmdGrafica"),
          {120, 240, 975, 855},
          QStringLiteral("&Procedure"),
@@ -518,7 +518,7 @@ void frmMain::buildControls() {
     buildSearchPanel(b, c);
     b.image(c, {QStringLiteral("Image1"), 1, {5400, 0, 4890, 2775}, picture("logo.jpg")});
     buildLanguageFrame(b, c);
-    const ImageSpec photos[] = {
+    const ImageDesign photos[] = {
         {QStringLiteral("Image1"), 3, {7440, 2760, 2850, 1455}, picture("photo3.jpg")},
         {QStringLiteral("Image1"), 2, {5400, 4200, 2130, 1575}, picture("photo2.jpg")},
         {QStringLiteral("Image1"), 5, {7440, 4200, 2850, 1575}, picture("photo5.jpg")},

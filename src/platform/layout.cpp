@@ -21,14 +21,14 @@ void setBackColor(QWidget* control, const QColor& color) {
 }
 
 // The caption and the font come before the picture: a one-line button fits its picture beside them.
-GraphicalButton* LayoutBuilder::pictureButton(QWidget* parent, const PictureButtonSpec& spec,
+GraphicalButton* LayoutBuilder::pictureButton(QWidget* parent, const PictureButtonDesign& design,
                                               const QFont& font, GraphicalButton::CaptionLayout layout) {
-    auto* button = add(new GraphicalButton(parent, layout), spec.name, spec.at);
+    auto* button = add(new GraphicalButton(parent, layout), design.name, design.at);
     button->setFont(font);
-    button->setText(spec.caption);
-    button->setToolTip(spec.toolTip);
-    button->setPicture(QPixmap(spec.picture));
-    takesFocus(button, spec.tabIndex);
+    button->setText(design.caption);
+    button->setToolTip(design.toolTip);
+    button->setPicture(QPixmap(design.picture));
+    takesFocus(button, design.tabIndex);
     return button;
 }
 

@@ -26,7 +26,7 @@ void placeAt(QWidget* control, const TwipsRect& at);
 void setBackColor(QWidget* control, const QColor& color);
 
 // A graphical button of a layout table; picture is the path of its picture.
-struct PictureButtonSpec {
+struct PictureButtonDesign {
     QString name;
     TwipsRect at;
     QString caption;
@@ -54,7 +54,7 @@ class LayoutBuilder {
         return m_form.addControl(control, name);
     }
 
-    GraphicalButton* pictureButton(QWidget* parent, const PictureButtonSpec& spec, const QFont& font,
+    GraphicalButton* pictureButton(QWidget* parent, const PictureButtonDesign& design, const QFont& font,
                                    GraphicalButton::CaptionLayout layout);
 
     // Records a control that takes the focus at its place in the tab order.
