@@ -1,13 +1,19 @@
 // The chart browser on a desktop with a window manager, seen as the X server shows it: the whole window,
-// its frame and title bar included, comes up centred on the screen.
+// its frame and title bar included, comes up centred on the screen, and a chart chosen with the mouse shows
+// the pixels that Qt's own decode of the file would show.
 
 #include <QDebug>
+#include <QFile>
+#include <QImageReader>
+#include <QListWidget>
 #include <QMainWindow>
+#include <QRadioButton>
 #include <QScreen>
 #include <QWindow>
 
 #include "airports/frmMain.h"
 #include "app/Module1.h"
+#include "charts/chartpicture.h"
 #include "charts/frmView.h"
 #include "language/modLanguageSupport.h"
 #include "support/desktoptest.h"
@@ -23,8 +29,12 @@ class TestFrmViewDesktop : public QObject {
     void initTestCase();
     void cleanup();
     void centredWithItsFrame();
+    void chosenChartShownAsQtDecodesIt();
 
   private:
+    // What the server shows of the part of the chart picture that the window shows.
+    QImage shownPicture(ChartPicture* picture) const;
+
     XvfbSession& m_x;
     QString m_failure;
 };
@@ -61,6 +71,51 @@ void TestFrmViewDesktop::centredWithItsFrame() {
              qPrintable(QDebug::toString(frame)));
     QVERIFY2(qAbs(frame.top() - (screen.height() - frame.height()) / 2.0) <= 1,
              qPrintable(QDebug::toString(frame)));
+    QCOMPARE(boxes.unexpected(), 0);
+}
+
+QImage TestFrmViewDesktop::shownPicture(ChartPicture* picture) const {
+    const QRect visible = picture->visibleRegion().boundingRect();
+    return m_x.screenshot(QRect(picture->mapToGlobal(visible.topLeft()), visible.size()));
+}
+
+void TestFrmViewDesktop::chosenChartShownAsQtDecodesIt() {
+    ProgramFolder folder;
+    MsgBoxScript boxes;
+    gLanguage = QStringLiteral("Test");
+    gAeroportoScelto = QStringLiteral("LIRF");
+    folder.write(QStringLiteral("Test.lng"), "[Strings]\r\n0001=\"Charts of\"\r\n0002=\" - zoom\"\r\n");
+    // A chart of the sample database, made by another encoder and large enough to be decoded on several
+    // cores.
+    QFile sample(QStringLiteral(VELTRANO_DATA_DIR "/aeroporti/LIRF/Sid/LIRF_BOL5A.gif"));
+    QVERIFY(sample.open(QIODevice::ReadOnly));
+    const QString chart = QStringLiteral("aeroporti/LIRF/Sid/LIRF_BOL5A.gif");
+    folder.write(chart, sample.readAll());
+
+    frmView& view = frmView::instance();
+    view.Show();
+    QMainWindow* w = view.window();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QTRY_COMPARE(m_x.mapState(w->windowHandle()->winId()), QStringLiteral("IsViewable"));
+    auto* sid = view.controlAs<QRadioButton>(QStringLiteral("Option1"), 0);
+    auto* list = view.controlAs<QListWidget>(QStringLiteral("List1"));
+    auto* picture = view.controlAs<ChartPicture>(QStringLiteral("Image1"));
+    QVERIFY(m_x.click(sid->mapToGlobal(sid->rect().center())));
+    QTRY_COMPARE(list->count(), 1);
+    QVERIFY(m_x.click(list->viewport()->mapToGlobal(list->visualItemRect(list->item(0)).center())));
+    QTRY_VERIFY(!picture->picture().isNull());
+    QTest::qWait(300);
+    const QImage ours = shownPicture(picture);
+
+    QImageReader reader(folder.file(chart));
+    picture->setPicture(reader.read());
+    picture->repaint();
+    QTest::qWait(300);
+    const QImage qts = shownPicture(picture);
+    QVERIFY(!ours.isNull());
+    // The chart is on the screen: more than paper.
+    QVERIFY(ours.convertToFormat(QImage::Format_Indexed8).colorCount() > 2);
+    QCOMPARE(ours, qts);
     QCOMPARE(boxes.unexpected(), 0);
 }
 
