@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QQueue>
 #include <QWidget>
+#include <utility>
 
 #include "platform/scalemode.h"
 
@@ -56,10 +57,12 @@ class MouseMoveFilter : public QObject {
         const double y = position.y() * unitsPerPixel(m_surface, Qt::Vertical);
         // The handler may take the window down with this filter.
         QPointer<MouseMoveFilter> alive(this);
-        m_running = true;
+        // A real move can come while a handler waits in a loop of its own: only the outer call ends the wait
+        // of the posted moves.
+        const bool nested = std::exchange(m_running, true);
         m_handler(button, shift, float(x), float(y));
         if (!alive) return;
-        m_running = false;
+        m_running = nested;
         scheduleNext();
     }
 

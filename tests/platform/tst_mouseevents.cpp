@@ -21,6 +21,7 @@ class TestMouseEvents : public QObject {
     void postedMoveComesFromTheEventLoop();
     void unitsFollowTheWindowScale_data();
     void unitsFollowTheWindowScale();
+    void postedMovesComeOneAtATime_data();
     void postedMovesComeOneAtATime();
     void postedMoveToAGoneSurface();
 
@@ -102,28 +103,40 @@ void TestMouseEvents::unitsFollowTheWindowScale() {
     QCOMPARE(m_moves.first().y, float(20 * platform::twipsPerPixelY()));
 }
 
-// A handler that waits in a loop of its own, as one that opens a popup menu does, gets the next move once it
-// has returned, and the moves keep their order.
+void TestMouseEvents::postedMovesComeOneAtATime_data() {
+    QTest::addColumn<bool>("realMoveMeanwhile");
+    QTest::addColumn<QList<int>>("finished");
+    QTest::newRow("posted moves only") << false << QList<int>{1, 2, 3};
+    // The real move is handled at once, inside the waiting handler; the posted ones still wait for it.
+    QTest::newRow("a real move while the handler waits") << true << QList<int>{50, 1, 2, 3};
+}
+
+// A handler that waits in a loop of its own, as one that opens a popup menu does, gets the next posted move
+// once it has returned, and the moves keep their order.
 void TestMouseEvents::postedMovesComeOneAtATime() {
+    QFETCH(bool, realMoveMeanwhile);
+    QFETCH(QList<int>, finished);
     delete m_window;
     m_window = new QWidget;
     QList<int> started;
-    QList<int> finished;
+    QList<int> ended;
     platform::connectMouseMove(m_window, [&](int, int, float X, float) {
         started.append(int(X));
         if (X == 1) {
+            if (realMoveMeanwhile) send(QPoint(50, 0));
             QEventLoop popup;
             QTimer::singleShot(200, &popup, &QEventLoop::quit);
             popup.exec();
         }
-        finished.append(int(X));
+        ended.append(int(X));
     });
     platform::setWindowScaleMode(m_window, platform::ScalePixels);
     platform::postMouseMove(m_window, QPointF(1, 0));
     platform::postMouseMove(m_window, QPointF(2, 0));
     platform::postMouseMove(m_window, QPointF(3, 0));
-    QTRY_COMPARE(finished, (QList<int>{1, 2, 3}));
-    QCOMPARE(started, (QList<int>{1, 2, 3}));
+    QTRY_COMPARE(ended.size(), finished.size());
+    QCOMPARE(ended, finished);
+    QCOMPARE(started.first(), 1);
 }
 
 void TestMouseEvents::postedMoveToAGoneSurface() {
