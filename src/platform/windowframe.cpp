@@ -17,10 +17,8 @@ constexpr int kAnswerTimeoutMs = 500;
 
 // The window's _NET_FRAME_EXTENTS (left, right, top, bottom), set by the window manager.
 std::optional<QMargins> frameExtents(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t extents) {
-    const XcbReply<xcb_get_property_reply_t> reply(
-        xcb_get_property_reply(
-            connection, xcb_get_property(connection, 0, window, extents, XCB_ATOM_CARDINAL, 0, 4), nullptr),
-        &std::free);
+    const auto reply = xcbReply(xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, window, extents, XCB_ATOM_CARDINAL, 0, 4), nullptr));
     if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 16)
         return std::nullopt;
     const auto* sides = static_cast<const quint32*>(xcb_get_property_value(reply.get()));
@@ -30,10 +28,8 @@ std::optional<QMargins> frameExtents(xcb_connection_t* connection, xcb_window_t 
 // Whether the root window's _NET_SUPPORTED lists the atom: the window manager's own word on what it does.
 bool managerSupports(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t feature) {
     const xcb_atom_t supported = internAtom(connection, "_NET_SUPPORTED");
-    const XcbReply<xcb_get_property_reply_t> reply(
-        xcb_get_property_reply(
-            connection, xcb_get_property(connection, 0, root, supported, XCB_ATOM_ATOM, 0, 4096), nullptr),
-        &std::free);
+    const auto reply = xcbReply(xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, root, supported, XCB_ATOM_ATOM, 0, 4096), nullptr));
     if (!reply || reply->format != 32) return false;
     const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
     const int count = xcb_get_property_value_length(reply.get()) / 4;
@@ -41,8 +37,8 @@ bool managerSupports(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t
 }
 
 xcb_window_t rootOf(xcb_connection_t* connection, xcb_window_t window) {
-    const XcbReply<xcb_get_geometry_reply_t> reply(
-        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr), &std::free);
+    const auto reply =
+        xcbReply(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr));
     return reply ? reply->root : xcb_window_t(XCB_WINDOW_NONE);
 }
 
@@ -65,15 +61,10 @@ QMargins windowFrameMargins(QWidget* window) {
     const xcb_window_t root = rootOf(connection, id);
     const xcb_atom_t request = internAtom(connection, "_NET_REQUEST_FRAME_EXTENTS");
     if (root == XCB_WINDOW_NONE || !managerSupports(connection, root, request)) return {};
-    xcb_client_message_event_t message{};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = id;
-    message.type = request;
-    xcb_send_event(connection, 0, root,
-                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                   reinterpret_cast<const char*>(&message));
-    xcb_flush(connection);
+    if (!sendClientMessage(connection, root,
+                           XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT, id,
+                           request))
+        return {};
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < kAnswerTimeoutMs) {

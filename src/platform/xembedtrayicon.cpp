@@ -203,16 +203,8 @@ void XEmbedTrayIcon::setProperties() {
 }
 
 void XEmbedTrayIcon::requestDock() {
-    xcb_client_message_event_t request{};
-    request.response_type = XCB_CLIENT_MESSAGE;
-    request.format = 32;
-    request.window = m_tray;
-    request.type = atoms(m_connection).opcode;
-    request.data.data32[0] = XCB_CURRENT_TIME;
-    request.data.data32[1] = kSystemTrayRequestDock;
-    request.data.data32[2] = m_window;
-    xcb_send_event(m_connection, 0, m_tray, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&request));
-    xcb_flush(m_connection);
+    sendClientMessage(m_connection, m_tray, XCB_EVENT_MASK_NO_EVENT, m_tray, atoms(m_connection).opcode,
+                      {XCB_CURRENT_TIME, kSystemTrayRequestDock, m_window});
 }
 
 void XEmbedTrayIcon::dropWindow() {
