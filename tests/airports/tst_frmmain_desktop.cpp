@@ -7,15 +7,14 @@
 
 #include "platform/paths.h"
 #include "platform/profile.h"
+#include "support/desktoptest.h"
 #include "support/programfolder.h"
 #include "support/programprocess.h"
-#include "support/xvfbsession.h"
 
 class TestFrmMainDesktop : public QObject {
     Q_OBJECT
   private slots:
     void initTestCase();
-    void cleanupTestCase();
     void mainWindowStartsTranslatedAndCentred();
 
   private:
@@ -26,14 +25,7 @@ class TestFrmMainDesktop : public QObject {
 };
 
 void TestFrmMainDesktop::initTestCase() {
-    const QString missing = XvfbSession::missingProgram();
-    if (!missing.isEmpty()) QSKIP(qPrintable(QStringLiteral("%1 is not installed").arg(missing)));
-    const QString failure = m_x.start();
-    QVERIFY2(failure.isEmpty(), qPrintable(failure));
-}
-
-void TestFrmMainDesktop::cleanupTestCase() {
-    m_x.stop();
+    VELTRANO_START_DESKTOP(m_x);
 }
 
 QString TestFrmMainDesktop::runX(const QString& program, const QStringList& arguments, int timeoutMs) {

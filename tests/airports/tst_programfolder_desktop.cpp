@@ -6,15 +6,14 @@
 #include <QTest>
 
 #include "platform/profile.h"
+#include "support/desktoptest.h"
 #include "support/programfolder.h"
 #include "support/programprocess.h"
-#include "support/xvfbsession.h"
 
 class TestProgramFolderDesktop : public QObject {
     Q_OBJECT
   private slots:
     void initTestCase();
-    void cleanupTestCase();
     void startsTranslated_data() { addOddProgramFolderNames(); }
     void startsTranslated();
 
@@ -23,15 +22,7 @@ class TestProgramFolderDesktop : public QObject {
 };
 
 void TestProgramFolderDesktop::initTestCase() {
-    const QString missing = XvfbSession::missingProgram(
-        {QStringLiteral("Xvfb"), QStringLiteral("xdotool"), QStringLiteral("xprop")});
-    if (!missing.isEmpty()) QSKIP(qPrintable(QStringLiteral("%1 is not installed").arg(missing)));
-    const QString failure = m_x.start();
-    QVERIFY2(failure.isEmpty(), qPrintable(failure));
-}
-
-void TestProgramFolderDesktop::cleanupTestCase() {
-    m_x.stop();
+    VELTRANO_START_DESKTOP(m_x);
 }
 
 void TestProgramFolderDesktop::startsTranslated() {

@@ -9,9 +9,9 @@
 #include <csignal>
 
 #include "platform/profile.h"
+#include "support/desktoptest.h"
 #include "support/programfolder.h"
 #include "support/programprocess.h"
-#include "support/xvfbsession.h"
 
 namespace {
 
@@ -30,29 +30,14 @@ class TestFileSizeLimitDesktop : public QObject {
     Q_OBJECT
   private slots:
     void initTestCase();
-    void cleanupTestCase();
     void languageSwitchPastTheLimitKeepsTheProgramAndTheFile();
 
   private:
-    QString runX(const QString& program, const QStringList& arguments, int timeoutMs = 10000);
-
     XvfbSession m_x;
 };
 
 void TestFileSizeLimitDesktop::initTestCase() {
-    const QString missing = XvfbSession::missingProgram(
-        {QStringLiteral("Xvfb"), QStringLiteral("xdotool"), QStringLiteral("xprop")});
-    if (!missing.isEmpty()) QSKIP(qPrintable(QStringLiteral("%1 is not installed").arg(missing)));
-    const QString failure = m_x.start();
-    QVERIFY2(failure.isEmpty(), qPrintable(failure));
-}
-
-void TestFileSizeLimitDesktop::cleanupTestCase() {
-    m_x.stop();
-}
-
-QString TestFileSizeLimitDesktop::runX(const QString& program, const QStringList& arguments, int timeoutMs) {
-    return m_x.run(program, arguments, timeoutMs).value_or(QString());
+    VELTRANO_START_DESKTOP(m_x);
 }
 
 void TestFileSizeLimitDesktop::languageSwitchPastTheLimitKeepsTheProgramAndTheFile() {
@@ -84,11 +69,7 @@ void TestFileSizeLimitDesktop::languageSwitchPastTheLimitKeepsTheProgramAndTheFi
              caption(QStringLiteral("Italiano")));
 
     // The English flag: the window is translated, then the choice is written, past the limit.
-    const auto clickFlag = [&](int y) {
-        runX(QStringLiteral("xdotool"),
-             {QStringLiteral("mousemove"), QStringLiteral("--window"), QString::number(window),
-              QString::number(kFlagX), QString::number(y), QStringLiteral("click"), QStringLiteral("1")});
-    };
+    const auto clickFlag = [&](int y) { return m_x.clickInWindow(window, QPoint(kFlagX, y)); };
     const auto expectTitle = [&](const QString& language) {
         const QString seen = m_x.waitForTitle(window, caption(language));
         if (program.process().state() != QProcess::Running)
@@ -98,10 +79,10 @@ void TestFileSizeLimitDesktop::languageSwitchPastTheLimitKeepsTheProgramAndTheFi
                 .arg(program.process().exitCode());
         return seen;
     };
-    clickFlag(kEnglishFlagY);
+    QVERIFY(clickFlag(kEnglishFlagY));
     QCOMPARE(expectTitle(QStringLiteral("English")), caption(QStringLiteral("English")));
     // Still there to answer the Italian flag.
-    clickFlag(kItalianFlagY);
+    QVERIFY(clickFlag(kItalianFlagY));
     QCOMPARE(expectTitle(QStringLiteral("Italiano")), caption(QStringLiteral("Italiano")));
 
     // Neither write got through, and neither left a part-written file behind.

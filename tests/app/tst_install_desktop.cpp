@@ -20,8 +20,8 @@
 
 #include "app/resources.h"
 #include "platform/profile.h"
+#include "support/desktoptest.h"
 #include "support/programprocess.h"
-#include "support/xvfbsession.h"
 
 namespace {
 
@@ -128,7 +128,6 @@ class TestInstallDesktop : public QObject {
     Q_OBJECT
   private slots:
     void initTestCase();
-    void cleanupTestCase();
     void installsTheUsualLayout();
     void validatorsAccept_data();
     void validatorsAccept();
@@ -152,20 +151,13 @@ class TestInstallDesktop : public QObject {
 };
 
 void TestInstallDesktop::initTestCase() {
-    const QString missing = XvfbSession::missingProgram(
-        {QStringLiteral("desktop-file-validate"), QStringLiteral("appstreamcli"), QStringLiteral("gio")});
-    if (!missing.isEmpty()) QSKIP(qPrintable(QStringLiteral("%1 is not installed").arg(missing)));
+    VELTRANO_START_DESKTOP(m_x, {QStringLiteral("desktop-file-validate"), QStringLiteral("appstreamcli"),
+                                 QStringLiteral("gio")});
     QVERIFY(m_root.isValid());
     m_prefix = m_root.filePath(QStringLiteral("a \"pilot's\" $HOME"));
     const QString failure = install(m_prefix);
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
-    const QString desktop = m_x.start();
-    QVERIFY2(desktop.isEmpty(), qPrintable(desktop));
     initResources();
-}
-
-void TestInstallDesktop::cleanupTestCase() {
-    m_x.stop();
 }
 
 QString TestInstallDesktop::storedLanguageText(const QString& section, const QString& key) const {
@@ -267,22 +259,11 @@ void TestInstallDesktop::commandStartsProgramFromAnotherFolder() {
     // The airport code typed into the search box, the airport clicked in the list, then the procedures.
     // The server hands the program the keys and the clicks in the order they were made, so each one meets
     // the window as the one before left it.
-    const auto clickAt = [&](QPoint at) {
-        runX(QStringLiteral("xdotool"),
-             {QStringLiteral("mousemove"), QStringLiteral("--window"), window, QString::number(at.x()),
-              QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")});
-    };
     // The keys go to the window that has the focus.
-    const auto active = [&] {
-        const QString property =
-            runX(QStringLiteral("xprop"),
-                 {QStringLiteral("-root"), QStringLiteral("-notype"), QStringLiteral("_NET_ACTIVE_WINDOW")});
-        return property.section(QLatin1Char('#'), 1).trimmed().toULongLong(nullptr, 16);
-    };
-    QTRY_COMPARE_WITH_TIMEOUT(active(), quint64(windows.first()), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_x.activeWindow(), windows.first(), 20000);
     QVERIFY(m_x.type(QStringLiteral("LIRF")));
-    clickAt(kFirstAirport);
-    clickAt(kProcedureButton);
+    QVERIFY(m_x.clickInWindow(windows.first(), kFirstAirport));
+    QVERIFY(m_x.clickInWindow(windows.first(), kProcedureButton));
     const QString browser = storedLanguageText(QStringLiteral("Strings"), QStringLiteral("0001")) +
                             QStringLiteral(" LIRF") +
                             storedLanguageText(QStringLiteral("Strings"), QStringLiteral("0002"));
@@ -292,10 +273,7 @@ void TestInstallDesktop::commandStartsProgramFromAnotherFolder() {
     // Back to the main window (the browser's buttons work once a procedure type is chosen), which the
     // user then closes: the program ends by itself, cleanly.
     for (const QPoint at : {kBrowserSidOption, kBrowserExitButton})
-        runX(
-            QStringLiteral("xdotool"),
-            {QStringLiteral("mousemove"), QStringLiteral("--window"), QString::number(browsers.first()),
-             QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")});
+        QVERIFY(m_x.clickInWindow(browsers.first(), at));
     QList<WId> mainWindows;
     QTRY_COMPARE_WITH_TIMEOUT((mainWindows = m_x.viewableWindowsTitled(caption)).size(), 1, 20000);
     QCOMPARE(program.closeAndWaitForEnd(mainWindows.first()), QString());
@@ -323,13 +301,16 @@ void TestInstallDesktop::desktopEntryStartsProgram() {
                                        QStringLiteral("-notype"), QStringLiteral("_NET_WM_PID")});
     const pid_t pid = pid_t(pidProperty.section(QLatin1Char('='), 1).trimmed().toInt());
     QVERIFY2(pid > 0, qPrintable(pidProperty));
-    // Not a child of the test: it is ended by its number.
+    // Not a child of the test: should it not end, it is ended by its number.
     const auto end = qScopeGuard([pid] { ::kill(pid, SIGTERM); });
     const QString proc = QStringLiteral("/proc/%1/").arg(pid);
     QCOMPARE(QFileInfo(proc + QStringLiteral("exe")).canonicalFilePath(),
              QFileInfo(programFile(QStringLiteral("veltrano"))).canonicalFilePath());
     QCOMPARE(QFileInfo(proc + QStringLiteral("cwd")).canonicalFilePath(),
              QFileInfo(elsewhere.path()).canonicalFilePath());
+    // Closed as a user closes it, it ends by itself.
+    QVERIFY(m_x.closeWindow(windows.first()));
+    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(proc), 30000);
 }
 
 // A second install adds the sample files that are missing and replaces the program, the language files,

@@ -39,15 +39,17 @@ ReadOnlyFolder::ReadOnlyFolder(const QString& path) {
     }
     Capabilities c;
     QVERIFY(c.read());
-    m_effectiveCapabilities = c.data[0].effective;
+    const quint32 effective = c.data[0].effective;
     c.data[0].effective &= ~kOverridePermissions;
     QVERIFY(c.write());
+    m_effectiveCapabilities = effective;
 }
 
 ReadOnlyFolder::~ReadOnlyFolder() {
     Capabilities c;
-    if (c.read()) {
-        c.data[0].effective = m_effectiveCapabilities;
+    // Only what the constructor took away is given back.
+    if (m_effectiveCapabilities && c.read()) {
+        c.data[0].effective = *m_effectiveCapabilities;
         c.write();
     }
     for (const auto& [name, mode] : m_modes) ::chmod(name.constData(), mode);

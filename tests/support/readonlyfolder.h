@@ -5,6 +5,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <optional>
 
 // Takes the write permissions off a file, or a folder and everything below it, while it lives, as an install
 // that the user may not write has them, and gives them back when it goes. Root's privilege to override
@@ -19,5 +20,5 @@ class ReadOnlyFolder {
 
   private:
     QList<QPair<QByteArray, mode_t>> m_modes;
-    quint32 m_effectiveCapabilities = 0;
+    std::optional<quint32> m_effectiveCapabilities;  // once the constructor has taken the override away
 };

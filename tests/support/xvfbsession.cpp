@@ -12,6 +12,8 @@
 #include <csignal>
 #include <vector>
 
+#include "platform/xcbconnection.h"
+
 extern char** environ;
 
 namespace {
@@ -420,6 +422,31 @@ bool XvfbSession::click(QPoint at, int button, int repeat) const {
                {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
                 QStringLiteral("click"), QStringLiteral("--repeat"), QString::number(repeat),
                 QString::number(button)})
+        .has_value();
+}
+
+bool XvfbSession::closeWindow(WId window) const {
+    xcb_connection_t* connection = xcb_connect(m_display.toLocal8Bit().constData(), nullptr);
+    bool sent = false;
+    if (!xcb_connection_has_error(connection)) {
+        const xcb_atom_t close = platform::internAtom(connection, "_NET_CLOSE_WINDOW");
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+        // Source 2: a pager or task bar, which the manager obeys at once.
+        sent =
+            close != XCB_ATOM_NONE &&
+            platform::sendClientMessage(
+                connection, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                xcb_window_t(window), close, {XCB_CURRENT_TIME, 2});
+    }
+    xcb_disconnect(connection);
+    return sent;
+}
+
+bool XvfbSession::clickInWindow(WId window, QPoint at) const {
+    return run(QStringLiteral("xdotool"),
+               {QStringLiteral("mousemove"), QStringLiteral("--window"), QString::number(window),
+                QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"),
+                QStringLiteral("1")})
         .has_value();
 }
 

@@ -81,6 +81,12 @@ class XvfbSession {
     // Real input: a mouse click (1 left, 3 right) at a screen point, repeated for a double click; the keys
     // named as xdotool names them ("Tab", "Return"); text typed key by key. False when xdotool failed.
     bool click(QPoint at, int button = 1, int repeat = 1) const;
+    // Asks the window manager to close a window it manages, as a task bar's close item does
+    // (_NET_CLOSE_WINDOW): the manager sends the window what its title bar's close button sends. Unlike the
+    // manager's close key, this does not depend on which window has the keyboard. False when not sent.
+    bool closeWindow(WId window) const;
+    // A left click at a point of a window, in the window's own pixels.
+    bool clickInWindow(WId window, QPoint at) const;
     bool key(const QString& keys) const;
     bool type(const QString& text) const;
     // Moves the pointer without clicking.
