@@ -2,7 +2,15 @@
 
 #include <QTest>
 
+namespace {
+
+// The script whose handler is set; a script made after it takes its place.
+const MsgBoxScript* gCurrent = nullptr;
+
+}  // namespace
+
 MsgBoxScript::MsgBoxScript() {
+    gCurrent = this;
     platform::setMsgBoxHandler([this](const platform::MsgBoxCall& call) {
         m_shown.append(call);
         if (m_answers.isEmpty()) {
@@ -16,5 +24,8 @@ MsgBoxScript::MsgBoxScript() {
 }
 
 MsgBoxScript::~MsgBoxScript() {
+    // A fixture made anew before the old one goes keeps its own handler.
+    if (gCurrent != this) return;
+    gCurrent = nullptr;
     platform::setMsgBoxHandler({});
 }

@@ -13,10 +13,12 @@ ProgramFolder::ProgramFolder(const QString& name)
     QVERIFY2(m_dir.isValid(), "cannot create a temporary program folder");
     QVERIFY2(QDir().mkpath(m_path), qPrintable(m_path));
     platform::setProgramFolder(m_path);
+    m_set = platform::programFolder();
 }
 
 ProgramFolder::~ProgramFolder() {
-    platform::setProgramFolder(m_previous);
+    // A folder made anew before this one goes stays the program's.
+    if (platform::programFolder() == m_set) platform::setProgramFolder(m_previous);
 }
 
 QString ProgramFolder::file(const QString& relative) const {

@@ -30,6 +30,7 @@ class ProgramFolder {
     QTemporaryDir m_dir;
     QString m_path;
     QString m_previous;
+    QString m_set;  // the program folder as this one made it
 };
 
 // For a data function: the column "name" and one row per program folder name that holds a character that
