@@ -37,6 +37,8 @@ class TestFileWrite : public QObject {
     void failureLeavesEveryFileAsItWas();
     void readOnlyFileIsNotReplaced();
     void replacementKeepsPermissions();
+    void oneFileFailsAndKeepsTheOldFile_data();
+    void oneFileFailsAndKeepsTheOldFile();
 };
 
 void TestFileWrite::replacesAndCreatesTogether() {
@@ -108,6 +110,32 @@ void TestFileWrite::replacementKeepsPermissions() {
     QVERIFY(platform::writeFilesTogether({{windowsPath(folder, "Sid/ROTTA_X.txt"), "\"R\"\r\n"}}).written);
     // The owner's, the group's and the others' permissions; the "user" ones repeat those of whoever runs.
     QCOMPARE(QFile::permissions(folder.file("Sid/ROTTA_X.txt")) & 0xF0FF, permissions);
+}
+
+void TestFileWrite::oneFileFailsAndKeepsTheOldFile_data() {
+    QTest::addColumn<QString>("target");
+    QTest::newRow("missing folder") << "nofolder/x.txt";
+    QTest::newRow("parent is a file") << "plain.txt/x.txt";
+    QTest::newRow("target is a folder") << "sub";
+    QTest::newRow("read-only folder") << "ro/plain.txt";
+}
+
+// One file written alone fails as a whole, and what was there stays.
+void TestFileWrite::oneFileFailsAndKeepsTheOldFile() {
+    QFETCH(QString, target);
+    ProgramFolder folder;
+    folder.write("plain.txt", "keep me");
+    folder.write("ro/plain.txt", "keep me");
+    QDir(folder.path()).mkdir("sub");
+    bool written = false;
+    {
+        const ReadOnlyFolder locked(folder.file("ro"));
+        written = platform::writeFileAtomically(windowsPath(folder, target), "x");
+    }
+    QVERIFY(!written);
+    QCOMPARE(folder.read("plain.txt"), QByteArray("keep me"));
+    QCOMPARE(folder.read("ro/plain.txt"), QByteArray("keep me"));
+    QVERIFY(QFileInfo(folder.file("sub")).isDir());
 }
 
 QTEST_GUILESS_MAIN(TestFileWrite)

@@ -4,12 +4,10 @@
 #include <QTest>
 
 #include "platform/codepage.h"
-#include "platform/filewrite.h"
 #include "platform/inputlines.h"
 #include "platform/paths.h"
 #include "platform/textfile.h"
 #include "support/programfolder.h"
-#include "support/readonlyfolder.h"
 
 using namespace platform;
 
@@ -22,10 +20,6 @@ class TstTextFile : public QObject {
     void splitInputLines_data();
     void splitInputLines();
     void readsMissingFileAsNothing();
-    void writeReplacesTheWholeFile();
-    void writeFailsAndKeepsTheOldFile_data();
-    void writeFailsAndKeepsTheOldFile();
-    void writeFailsInReadOnlyFolder();
 };
 
 void TstTextFile::decodesWindows1252HighBytes() {
@@ -78,46 +72,6 @@ void TstTextFile::readsMissingFileAsNothing() {
     QVERIFY(!readFileBytes(joinPath(folder.path(), "sub")));
     folder.write("Note.TXT", "caf\xE9\r\n");
     QCOMPARE(*readTextFile(folder.path() + "\\note.txt"), QString::fromUtf8("café\r\n"));
-}
-
-void TstTextFile::writeReplacesTheWholeFile() {
-    ProgramFolder folder;
-    folder.write("Data/Old.txt", "old content that is longer");
-    QVERIFY(writeFileAtomically(folder.path() + "\\data\\old.txt", "new"));
-    QCOMPARE(folder.read("Data/Old.txt"), QByteArray("new"));
-    QCOMPARE(QDir(folder.file("Data")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-             QStringList{"Old.txt"});
-    QVERIFY(writeFileAtomically(folder.path() + "\\data\\fresh.txt", QByteArray()));
-    QVERIFY(QFile::exists(folder.file("Data/fresh.txt")));
-}
-
-void TstTextFile::writeFailsAndKeepsTheOldFile_data() {
-    QTest::addColumn<QString>("target");
-    QTest::newRow("missing folder") << "nofolder\\x.txt";
-    QTest::newRow("parent is a file") << "plain.txt\\x.txt";
-    QTest::newRow("target is a folder") << "sub";
-}
-
-void TstTextFile::writeFailsAndKeepsTheOldFile() {
-    QFETCH(QString, target);
-    ProgramFolder folder;
-    folder.write("plain.txt", "keep me");
-    QDir(folder.path()).mkdir("sub");
-    QVERIFY(!writeFileAtomically(joinPath(folder.path(), target), "x"));
-    QCOMPARE(folder.read("plain.txt"), QByteArray("keep me"));
-    QVERIFY(QFileInfo(folder.file("sub")).isDir());
-}
-
-void TstTextFile::writeFailsInReadOnlyFolder() {
-    ProgramFolder folder;
-    folder.write("ro/file.txt", "keep me");
-    bool written = false;
-    {
-        const ReadOnlyFolder locked(folder.file("ro"));
-        written = writeFileAtomically(folder.path() + "\\ro\\file.txt", "x");
-    }
-    QVERIFY(!written);
-    QCOMPARE(folder.read("ro/file.txt"), QByteArray("keep me"));
 }
 
 QTEST_GUILESS_MAIN(TstTextFile)
