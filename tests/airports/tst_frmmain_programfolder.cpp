@@ -7,7 +7,6 @@
 
 #include "airports/airportfolders.h"
 #include "app/Module1.h"
-#include "charts/procedurenotes.h"
 #include "language/modLanguageSupport.h"
 #include "mainwindowfixture.h"
 #include "platform/imagecontrol.h"
@@ -21,8 +20,6 @@ class TestFrmMainProgramFolder : public QObject {
     void languagesAirportsAndRecordsAreFound();
     void newAirportIsSaved_data() { addOddProgramFolderNames(); }
     void newAirportIsSaved();
-    void notesAreReadAndWritten_data() { addOddProgramFolderNames(); }
-    void notesAreReadAndWritten();
 
   private:
     std::unique_ptr<MainWindowFixture> m_fx;
@@ -43,6 +40,7 @@ void TestFrmMainProgramFolder::cleanup() {
 void TestFrmMainProgramFolder::languagesAirportsAndRecordsAreFound() {
     QFETCH(QString, name);
     m_fx = std::make_unique<MainWindowFixture>(name);
+    m_fx->folder().makeDecoys();
     const QStringList values = sampleValues(QStringLiteral("LIRF"));
     m_fx->writeRecord(QStringLiteral("LIRF"), values);
     m_fx->writePicture(QStringLiteral("LIRF"), QStringLiteral("LIRF"));
@@ -64,6 +62,7 @@ void TestFrmMainProgramFolder::languagesAirportsAndRecordsAreFound() {
 void TestFrmMainProgramFolder::newAirportIsSaved() {
     QFETCH(QString, name);
     m_fx = std::make_unique<MainWindowFixture>(name);
+    m_fx->folder().makeDecoys();
     m_fx->show();
     m_fx->enterNewAirportMode(QStringLiteral("LIMC"));
     m_fx->typeAndLeave(38, QStringLiteral("LIMC"));
@@ -76,21 +75,6 @@ void TestFrmMainProgramFolder::newAirportIsSaved() {
     QVERIFY(QFileInfo(m_fx->folder().file(QStringLiteral("aeroporti/LIMC/LIMC_Agent.txt"))).isFile());
     QVERIFY(airports::isRecordPresent(QStringLiteral("LIMC")));
     QCOMPARE(m_fx->endProgramCalls(), 1);
-}
-
-void TestFrmMainProgramFolder::notesAreReadAndWritten() {
-    QFETCH(QString, name);
-    m_fx = std::make_unique<MainWindowFixture>(name);
-    m_fx->folder().write(QStringLiteral("aeroporti/LIRF/Sid/ROTTA_DEP1A.txt"), "\"NOTE, SEE MAP\"\r\n");
-    const QString sid = airports::chartFolderPath(QStringLiteral("LIRF"), airports::kSidFolder);
-    QCOMPARE(charts::readProcedureNote(sid, charts::kRouteNote, QStringLiteral("DEP1A")),
-             std::optional<QString>(QStringLiteral("NOTE, SEE MAP")));
-    QCOMPARE(charts::writeProcedureNotes(sid, QStringLiteral("DEP1A"),
-                                         {{charts::kAltitudeNote, QStringLiteral("FL70")}})
-                 .outcome,
-             charts::NoteWrite::Written);
-    QCOMPARE(m_fx->folder().read(QStringLiteral("aeroporti/LIRF/Sid/ALTITUDINE_DEP1A.txt")),
-             QByteArray("\"FL70\"\r\n"));
 }
 
 QTEST_MAIN(TestFrmMainProgramFolder)

@@ -224,6 +224,20 @@ class TestProcedureNotes : public QObject {
             NoteWrite::Failed);
         QCOMPARE(charts::readProcedureNote(sidFolder(folder), charts::kRouteNote, "DEP1A"), std::nullopt);
     }
+
+    void readAndWrittenInAnOddlyNamedProgramFolder_data() { addOddProgramFolderNames(); }
+    void readAndWrittenInAnOddlyNamedProgramFolder() {
+        QFETCH(QString, name);
+        ProgramFolder folder(name);
+        folder.makeDecoys();
+        folder.write(kSid + "ROTTA_DEP1A.txt", "\"NOTE, SEE MAP\"\r\n");
+        QCOMPARE(charts::readProcedureNote(sidFolder(folder), charts::kRouteNote, "DEP1A"),
+                 std::optional<QString>("NOTE, SEE MAP"));
+        QCOMPARE(charts::writeProcedureNotes(sidFolder(folder), "DEP1A", {{charts::kAltitudeNote, "FL70"}})
+                     .outcome,
+                 NoteWrite::Written);
+        QCOMPARE(folder.read(kSid + "ALTITUDINE_DEP1A.txt"), QByteArray("\"FL70\"\r\n"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestProcedureNotes)

@@ -242,20 +242,15 @@ void TstDirList::listsInAnOddlyNamedProgramFolder_data() {
 }
 
 // The program folder is taken as the system reports it: its own backslashes separate nothing, and its
-// wildcards match nothing. A folder that the name would give if its backslashes were separators holds
-// other files, which no listing may reach.
+// wildcards match nothing. The folders that a misreading of the name would reach hold other files, which no
+// listing may reach.
 void TstDirList::listsInAnOddlyNamedProgramFolder() {
     QFETCH(QString, name);
     ProgramFolder folder(name);
     folder.write("English.lng", "x");
     folder.write("Italiano.lng", "x");
     QVERIFY(QDir().mkpath(folder.file("aeroporti/LIRF")));
-    if (name.contains('\\')) {
-        const QString decoy = QFileInfo(folder.path()).path() + '/' + QString(name).replace('\\', '/');
-        QVERIFY(QDir().mkpath(decoy + "/aeroporti/DECOY"));
-        QFile lng(decoy + "/Decoy.lng");
-        QVERIFY(lng.open(QIODevice::WriteOnly));
-    }
+    folder.makeDecoys();
 
     const QString program = programFolder();
     QCOMPARE(program, folder.path());

@@ -117,9 +117,7 @@ void TstPaths::programFolderIsTakenAsItIs() {
     const QString program = programFolder();
     QCOMPARE(program, folder.path());
     folder.write("AEROPORTI/LIRF/Aeroporto/LIRF.txt", "x");
-    const QString parent = QFileInfo(program).path();  // the temporary folder that holds it
-    const QString decoy = QString(name).replace('\\', '/');
-    if (decoy != name) QVERIFY(QDir(parent).mkpath(decoy + "/aeroporti/LIRF/Aeroporto"));
+    folder.makeDecoys();
 
     QCOMPARE(resolvePath(program + "\\aeroporti\\lirf\\aeroporto\\LIRF.txt"),
              program + "/AEROPORTI/LIRF/Aeroporto/LIRF.txt");

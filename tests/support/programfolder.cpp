@@ -4,12 +4,15 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "platform/paths.h"
 
 ProgramFolder::ProgramFolder(const QString& name)
-    : m_path(name.isEmpty() ? m_dir.path() : m_dir.filePath(name)), m_previous(platform::programFolder()) {
+    : m_name(name),
+      m_path(name.isEmpty() ? m_dir.path() : m_dir.filePath(name)),
+      m_previous(platform::programFolder()) {
     QVERIFY2(m_dir.isValid(), "cannot create a temporary program folder");
     QVERIFY2(QDir().mkpath(m_path), qPrintable(m_path));
     platform::setProgramFolder(m_path);
@@ -63,6 +66,24 @@ QString ProgramFolder::installProgram(const QString& executable) const {
         !QFile::setPermissions(installed, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
         return {};
     return installed;
+}
+
+void ProgramFolder::makeDecoys() const {
+    const QString& name = m_name;
+    if (name.isEmpty()) return;
+    QString matched = name;
+    // What the pattern would match, sorting first: '!' before any wildcard, a bracket's first character
+    // before the bracket.
+    matched.replace(QLatin1Char('*'), QLatin1Char('!')).replace(QLatin1Char('?'), QLatin1Char('!'));
+    matched.replace(QRegularExpression(QStringLiteral("\\[(.)[^]]*\\]")), QStringLiteral("\\1"));
+    for (const QString& decoy :
+         {QString(name).replace(QLatin1Char('\\'), QLatin1Char('/')), matched, name.toUpper()}) {
+        if (decoy == name) continue;
+        const QString folder = m_dir.filePath(decoy);
+        QVERIFY2(QDir().mkpath(folder + QStringLiteral("/aeroporti/DECOY")), qPrintable(folder));
+        QFile lng(folder + QStringLiteral("/Decoy.lng"));
+        QVERIFY2(lng.open(QIODevice::WriteOnly), qPrintable(folder));
+    }
 }
 
 void addOddProgramFolderNames() {

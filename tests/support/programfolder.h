@@ -25,9 +25,14 @@ class ProgramFolder {
     // executable, whose path it returns (empty when it could not be copied). The program takes the
     // executable's folder for its own.
     QString installProgram(const QString& executable) const;
+    // Beside a named folder, the folders that a misreading of its name would reach, each sorting before
+    // it and holding a Decoy.lng and an airport DECOY: the name with its backslashes as separators, with
+    // its wildcards and brackets matched by other characters, and with its letters upper-cased.
+    void makeDecoys() const;
 
   private:
     QTemporaryDir m_dir;
+    QString m_name;
     QString m_path;
     QString m_previous;
     QString m_set;  // the program folder as this one made it
