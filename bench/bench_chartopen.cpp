@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <vector>
 
@@ -132,8 +133,7 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int repetitions = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
-    // As the program sets it.
-    QImageReader::setAllocationLimit(256);
+    platform::limitPictureMemory();
 
     QTemporaryDir program;
     platform::setProgramFolder(program.path());
@@ -178,9 +178,12 @@ int main(int argc, char* argv[]) {
         copy = 1 - copy;
         const QString name = QString::fromLatin1(chart.name) + QString::number(copy + 1);
         QListWidgetItem* item = list->findItems(name, Qt::MatchExactly).value(0);
-        if (!item) std::printf("no list entry %s\n", qPrintable(name));
-        if (item)
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+        if (!item) {
+            // Timing a click that opens nothing would print a false figure.
+            std::printf("no list entry %s\n", qPrintable(name));
+            std::exit(1);
+        }
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
     };
 
     std::printf("%-8s %10s %10s %10s %14s %10s %10s %10s %12s\n", "chart", "Qt decode", "giflib", "loader",

@@ -1,6 +1,5 @@
 #include <QApplication>
 #include <QIcon>
-#include <QImageReader>
 
 #include "airports/frmMain.h"
 #include "app/resources.h"
@@ -8,6 +7,7 @@
 #include "charts/frmView.h"
 #include "platform/filesizelimit.h"
 #include "platform/formregistry.h"
+#include "platform/gifpicture.h"
 #include "platform/paths.h"
 #include "platform/systemtranslations.h"
 
@@ -24,9 +24,7 @@ int main(int argc, char* argv[]) {
     initResources();
     // The entry's icon, also on the windows that set none of their own (the message boxes).
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/frmMain/icon.png")));
-    // The limit counts 32 bits a pixel: 256 MiB lets a chart of some 67 megapixels (a 6000 x 8000 scan
-    // counts 183 MiB) open, while a broken or hostile file still cannot claim unbounded memory.
-    QImageReader::setAllocationLimit(256);
+    platform::limitPictureMemory();
     platform::setProgramFolder(QCoreApplication::applicationDirPath());
     platform::registerForm(QStringLiteral("frmMain"), &frmMain::instance);
     platform::registerForm(QStringLiteral("frmView"), &frmView::instance);

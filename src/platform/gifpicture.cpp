@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImageIOHandler>
+#include <QImageReader>
 #include <QList>
 #include <atomic>
 #include <cstring>
@@ -229,6 +230,10 @@ QImage loadGifPicture(const QString& windowsPath) {
     QFile file(resolvePath(windowsPath));
     if (!file.open(QIODevice::ReadOnly)) return {};
     return decodeGif(file);
+}
+
+void limitPictureMemory() {
+    QImageReader::setAllocationLimit(256);
 }
 
 }  // namespace platform

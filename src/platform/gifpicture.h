@@ -15,4 +15,9 @@ namespace platform {
 // limit allows (counted as Qt counts, at 32 bits a pixel): never part of a picture.
 QImage loadGifPicture(const QString& windowsPath);
 
+// Sets the allocation limit that every picture loaded counts against, 32 bits a pixel: 256 MiB lets a chart
+// of some 67 megapixels open (a 6000 x 8000 scan counts 183 MiB), while a broken or hostile file still
+// cannot claim unbounded memory.
+void limitPictureMemory();
+
 }  // namespace platform
