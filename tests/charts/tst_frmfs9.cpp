@@ -51,11 +51,6 @@ const QString kExitTitle = QStringLiteral("Exit");
 const QString kReadPrompt = QStringLiteral("The file could not be read.");
 const QString kReadTitle = QStringLiteral("Read error");
 
-// A GIF whose screen and image claim 65535 x 65535 pixels: more than the picture loader allows.
-const QByteArray kHugeGif = QByteArrayLiteral(
-    "GIF89a\xff\xff\xff\xff\x80\x00\x00\x00\x00\x00\xff\xff\xff,\x00\x00\x00\x00\xff\xff\xff\xff\x00"
-    "\x02\x02\x44\x01\x00;");
-
 // Another window of the program, to take the activation away from the chart window.
 class OtherWindow : public platform::Form {
   public:
@@ -445,7 +440,7 @@ void TestFrmFS9::unreadablePictureIsReported_data() {
     QTest::addColumn<QString>("code");
     QTest::newRow("chart missing") << false << QByteArray() << false << kCode;
     QTest::newRow("chart not a picture") << false << QByteArrayLiteral("GIF89a") << true << kCode;
-    QTest::newRow("chart too large") << false << kHugeGif << true << kCode;
+    QTest::newRow("chart too large") << false << hugeGifPicture() << true << kCode;
     QTest::newRow("chart cut off") << false << cutOffGifPicture(kChartSize) << true << kCode;
     QTest::newRow("airport picture missing") << true << QByteArray() << false << kCode;
     QTest::newRow("airport picture not a picture") << true << QByteArrayLiteral("text") << true << kCode;

@@ -36,16 +36,6 @@ const QByteArray kSmallGif = QByteArray::fromHex(
 const QByteArray kOtherGif = QByteArray::fromHex(
     "47494638396105000400f00000ffffff00000021f90400000000002c0000000005000400000204848f9905003b");
 
-// The small GIF claiming 30000 x 30000 pixels: far beyond what an image may allocate.
-QByteArray hugeGif() {
-    QByteArray bytes = kSmallGif;
-    const QByteArray side = QByteArray::fromHex("3075");
-    bytes.replace(6, 2, side).replace(8, 2, side);
-    const qsizetype frame = bytes.indexOf(char(0x2C));
-    bytes.replace(frame + 5, 2, side).replace(frame + 7, 2, side);
-    return bytes;
-}
-
 const QString kSaveQuestion = QStringLiteral("Save the notes?");
 const QString kSaveTitle = QStringLiteral("Save");
 const QString kWriteError = QStringLiteral("Not written, nothing lost.");
@@ -467,7 +457,7 @@ void TestFrmViewNotes::brokenChartIsToldAndNotesStay_data() {
     QTest::addColumn<QByteArray>("chart");  // empty: no chart file at all
     QTest::newRow("missing") << QByteArray();
     QTest::newRow("not a picture") << QByteArray("this is a note, not a picture");
-    QTest::newRow("beyond the allocation limit") << hugeGif();
+    QTest::newRow("beyond the allocation limit") << hugeGifPicture();
     QTest::newRow("cut off") << cutOffGifPicture(QSize(64, 48));
 }
 

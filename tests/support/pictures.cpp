@@ -2,7 +2,9 @@
 
 #include "support/gifwriter.h"
 
-QByteArray gifPicture(QSize size) {
+namespace {
+
+GifPicture plainPicture(QSize size) {
     GifFrame frame;
     frame.area = QRect(QPoint(0, 0), size);
     frame.indices.reserve(std::size_t(size.width()) * size.height());
@@ -12,6 +14,18 @@ QByteArray gifPicture(QSize size) {
     picture.screen = size;
     picture.globalTable = {qRgb(0, 128, 128), qRgb(255, 255, 255), qRgb(0, 0, 0), qRgb(200, 40, 40)};
     picture.frames.push_back(std::move(frame));
+    return picture;
+}
+
+}  // namespace
+
+QByteArray gifPicture(QSize size) {
+    return gifBytes(plainPicture(size));
+}
+
+QByteArray hugeGifPicture() {
+    GifPicture picture = plainPicture(QSize(8, 8));
+    picture.screen = QSize(65535, 65535);
     return gifBytes(picture);
 }
 
