@@ -2,11 +2,11 @@
 
 #include <gif_lib.h>
 
-#include <QBuffer>
 #include <QFile>
 #include <QImageIOHandler>
 #include <QImageReader>
 #include <QList>
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <memory>
@@ -146,13 +146,27 @@ class FramePixels {
     std::vector<int> m_rows;
 };
 
+// giflib's input from bytes in memory.
+struct MemoryInput {
+    const char* next;
+    qsizetype left;
+};
+
+int readMemory(GifFileType* gif, GifByteType* buffer, int length) {
+    auto* input = static_cast<MemoryInput*>(gif->UserData);
+    const int count = int(std::min<qsizetype>(length, input->left));
+    std::memcpy(buffer, input->next, std::size_t(count));
+    input->next += count;
+    input->left -= count;
+    return count;
+}
+
 bool decodeSegment(const QByteArray& data, int codeSize, const LzwSegment& segment,
                    const FramePixels& pixels) {
-    QByteArray file = segmentFile(data, codeSize, segment);
-    QBuffer device(&file);
-    device.open(QIODevice::ReadOnly);
+    const QByteArray file = segmentFile(data, codeSize, segment);
+    MemoryInput input{file.constData(), file.size()};
     int error = 0;
-    const GifFile gif(DGifOpen(&device, readDevice, &error));
+    const GifFile gif(DGifOpen(&input, readMemory, &error));
     GifRecordType type = UNDEFINED_RECORD_TYPE;
     return gif && DGifGetRecordType(gif.get(), &type) == GIF_OK && type == IMAGE_DESC_RECORD_TYPE &&
            DGifGetImageDesc(gif.get()) == GIF_OK &&
@@ -171,6 +185,7 @@ bool decodeSegments(const QByteArray& data, int codeSize, const std::vector<LzwS
     const std::size_t helpers =
         std::min<std::size_t>(segments.size(), std::max(1u, std::thread::hardware_concurrency())) - 1;
     std::vector<std::thread> threads;
+    threads.reserve(helpers);
     try {
         while (threads.size() < helpers) threads.emplace_back(work);
     } catch (const std::system_error&) {
@@ -181,9 +196,9 @@ bool decodeSegments(const QByteArray& data, int codeSize, const std::vector<LzwS
     return !failed;
 }
 
-// Decodes the frame whose data the device reads next. A large frame whose LZW data start the code table
-// anew now and then is decoded in segments on several cores; any other, and any frame whose data are
-// not plain, by giflib in one go from the data's start.
+// Decodes the frame whose data the device reads next. A large frame with plain LZW data is decoded in
+// segments, one for each time the code table starts anew, on several cores; any other, and any frame
+// whose data are not plain, by giflib in one go from the data's start.
 bool decodeFrame(GifFileType* gif, QIODevice& device, const FramePixels& pixels) {
     constexpr qint64 kSplitFrom = 1 << 20;
     const qint64 dataStart = device.pos();
@@ -193,9 +208,17 @@ bool decodeFrame(GifFileType* gif, QIODevice& device, const FramePixels& pixels)
         // Each pixel takes at most 12 bits of a code; a frame with more data than that is not plain.
         if (device.getChar(&codeSize) && joinSubBlocks(device, pixels.count() * 2 + 4096, data)) {
             const std::vector<LzwSegment> segments = splitAtClearCodes(data, codeSize, pixels.count());
-            if (segments.size() > 1) return decodeSegments(data, codeSize, segments, pixels);
+            if (!segments.empty()) return decodeSegments(data, codeSize, segments, pixels);
         }
         if (!device.seek(dataStart)) return false;
+    }
+    if (pixels.count() == 0) {
+        // giflib reads a frame's data only for its pixels: a frame of none must still hold whole data.
+        GifByteType* block = nullptr;
+        do
+            if (DGifGetCodeNext(gif, &block) != GIF_OK) return false;
+        while (block);
+        return true;
     }
     return pixels.decode(gif, 0, pixels.count());
 }

@@ -332,6 +332,11 @@ void TestGifPicture::neverPartOfAPicture_data() {
     large.frames[0].imageData = gifCodes(8, segmentsOfPixels(largePixels - 10, {256, 300, 2, 3}));
     QTest::newRow("large, corrupt LZW data in its last segment") << gifBytes(large);
 
+    // A frame of no pixels still holds its data blocks, whole.
+    GifPicture noWidth = p;
+    noWidth.frames[0] = frame(QRect(0, 0, 0, 5), 16);
+    QTest::newRow("frame of no width, cut in its data") << gifBytes(noWidth).left(frameStart(noWidth) + 11);
+
     GifPicture none = p;
     none.frames.clear();
     QTest::newRow("no frame") << gifBytes(none);
