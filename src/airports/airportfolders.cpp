@@ -2,7 +2,6 @@
 
 #include "language/modLanguageSupport.h"
 #include "platform/dirlist.h"
-#include "platform/filewrite.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/vbtext.h"

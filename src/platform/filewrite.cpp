@@ -133,8 +133,4 @@ bool writeFileAtomically(const QString& windowsPath, const QByteArray& bytes) {
     return writeFilesTogether({{windowsPath, bytes}}).written;
 }
 
-QString systemPath(const QString& windowsPath) {
-    return QDir::toNativeSeparators(QFileInfo(resolvePath(windowsPath)).absoluteFilePath());
-}
-
 }  // namespace platform

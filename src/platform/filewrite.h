@@ -30,7 +30,4 @@ WriteResult writeFilesTogether(const QList<FileContents>& files);
 // could not be written.
 bool writeFileAtomically(const QString& windowsPath, const QByteArray& bytes);
 
-// A path as the system names it: the real path below the program folder, with the system's separators.
-QString systemPath(const QString& windowsPath);
-
 }  // namespace platform

@@ -120,6 +120,10 @@ QString resolvePath(const QString& windowsPath) {
     return resolved;
 }
 
+QString systemPath(const QString& windowsPath) {
+    return QDir::toNativeSeparators(QFileInfo(resolvePath(windowsPath)).absoluteFilePath());
+}
+
 QString joinPath(const QString& folder, const QString& name) {
     if (folder.isEmpty() || lastSeparator(folder) == folder.size() - 1) return folder + name;
     return folder + QLatin1Char('\\') + name;

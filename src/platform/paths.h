@@ -31,6 +31,9 @@ qsizetype lastSeparator(const QString& windowsPath);
 // one; a trailing separator is kept.
 QString resolvePath(const QString& windowsPath);
 
+// A path as the system names it, for messages: the resolved path, absolute, with the system's separators.
+QString systemPath(const QString& windowsPath);
+
 // Joins a folder and a name with one backslash (none added when the folder already ends with a separator;
 // a backslash that ends the program folder's own name is no separator).
 QString joinPath(const QString& folder, const QString& name);
