@@ -27,8 +27,8 @@ GraphicalButton::GraphicalButton(QWidget* parent, CaptionLayout layout)
 
 void GraphicalButton::setPicture(const QPixmap& picture) {
     m_picture = picture;
+    setIcon(picture.isNull() ? QIcon() : QIcon(picture));
     if (picture.isNull()) return;
-    setIcon(QIcon(picture));
     if (m_layout == CaptionLayout::Wrapped) {
         setIconSize(picture.size());
         return;
