@@ -75,9 +75,13 @@ void MultiLineTextBox::inputMethodEvent(QInputMethodEvent* event) {
         QPlainTextEdit::inputMethodEvent(event);
         return;
     }
-    // The characters the input method replaces make room as well.
+    // The characters the input method replaces make room as well. The commit first takes the selection's
+    // place, and the replaced characters are counted from there.
+    const QTextCursor cursor = textCursor();
+    const QString left =
+        toPlainText().remove(cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart());
     const QString replaced =
-        toPlainText().mid(textCursor().position() + event->replacementStart(), event->replacementLength());
+        left.mid(cursor.selectionStart() + event->replacementStart(), event->replacementLength());
     QInputMethodEvent cut(event->preeditString(), event->attributes());
     cut.setCommitString(fitting(event->commitString(), room() + textLength(replaced)),
                         event->replacementStart(), event->replacementLength());

@@ -85,6 +85,22 @@ class TestMultiLineTextBox : public QObject {
         QCOMPARE(platform::textBoxText(&box), QStringLiteral("A\r\nBCD"));
     }
 
+    // The commit takes the selection's place, then replaces the character after it (D, not the line break
+    // the selection began with): room for four of the five.
+    void inputMethodReplacingBesideASelection() {
+        platform::MultiLineTextBox box;
+        box.setMaxLength(6);
+        platform::setTextBoxText(&box, QStringLiteral("AB\r\nCD"));
+        QTextCursor selection = box.textCursor();
+        selection.setPosition(4);
+        selection.setPosition(2, QTextCursor::KeepAnchor);
+        box.setTextCursor(selection);
+        QInputMethodEvent event;
+        event.setCommitString(QStringLiteral("VWXYZ"), 0, 1);
+        QCoreApplication::sendEvent(&box, &event);
+        QCOMPARE(platform::textBoxText(&box), QStringLiteral("ABVWXY"));
+    }
+
     void programTextIsNotCutAndZeroMeansNoLimit() {
         platform::MultiLineTextBox box;
         box.setMaxLength(3);
