@@ -37,9 +37,6 @@ QColor systemColor(QPalette::ColorRole role) {
 QColor menuTextColor() {
     return systemColor(QPalette::WindowText);
 }
-QColor buttonFaceColor() {
-    return systemColor(QPalette::Button);
-}
 QColor appWorkspaceColor() {
     return systemColor(QPalette::Dark);
 }
@@ -65,7 +62,7 @@ struct FrameDesign {
     Twips at;
     QString caption;
     QFont captionFont;
-    QColor back = buttonFaceColor();
+    QColor back = platform::buttonFaceColor();
     std::optional<QColor> fore = std::nullopt;
 };
 

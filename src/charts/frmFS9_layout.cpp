@@ -3,7 +3,6 @@
 // window and the viewport then measure in those pixels.
 
 #include <QAction>
-#include <QApplication>
 #include <QCursor>
 #include <QIcon>
 #include <QMainWindow>
@@ -29,10 +28,6 @@ constexpr Twips kClientArea{0, 0, 5760, 6465};
 // The magnifying glass's point in the pointer picture.
 constexpr int kPointerHotX = 9;
 constexpr int kPointerHotY = 8;
-
-QColor buttonFaceColor() {
-    return QApplication::palette().color(QPalette::Button);
-}
 
 QScrollBar* scrollBar(platform::LayoutBuilder& b, QWidget* client, Qt::Orientation orientation,
                       const QString& name, Twips at, int tabIndex) {
@@ -81,7 +76,7 @@ void frmFS9::buildControls() {
     platform::setWindowScaleMode(w, platform::ScalePixels);
     w->setWindowTitle(kDesignCaption);
     w->setWindowIcon(QIcon(QStringLiteral(":/charts/icon.png")));
-    platform::setBackColor(c, buttonFaceColor());
+    platform::setBackColor(c, platform::buttonFaceColor());
 
     // In the tab order the viewport comes first, then the vertical and the horizontal scroll bar.
     platform::LayoutBuilder b(*this);
@@ -90,7 +85,7 @@ void frmFS9::buildControls() {
 
     // The viewport reaches 120 twips past the client area's left edge and past its bottom edge.
     auto* picture1 = b.add(new QWidget(c), QStringLiteral("Picture1"), {-120, 0, 5655, 6495});
-    platform::setBackColor(picture1, buttonFaceColor());
+    platform::setBackColor(picture1, platform::buttonFaceColor());
     b.takesFocus(picture1, 0);
     const QPixmap pointer(QStringLiteral(":/charts/magnifier.png"));
     if (!pointer.isNull()) picture1->setCursor(QCursor(pointer, kPointerHotX, kPointerHotY));

@@ -42,10 +42,6 @@ constexpr int kNoteMaxLength = 15000;
 QColor activeTitleBarColor() {
     return QApplication::palette().color(QPalette::Active, QPalette::Highlight);
 }
-QColor buttonFaceColor() {
-    return QApplication::palette().color(QPalette::Button);
-}
-
 // The shared builder with the kinds of control this window has.
 class BrowserBuilder : public platform::LayoutBuilder {
   public:
@@ -55,7 +51,7 @@ class BrowserBuilder : public platform::LayoutBuilder {
     QGroupBox* frame(QWidget* parent, const QString& name, Twips at, const QString& caption) {
         auto* frame = add(new QGroupBox(caption, parent), name, at);
         frame->setFont(designFont(FontFace::MsSansSerif, 8.25, true));
-        platform::setBackColor(frame, buttonFaceColor());
+        platform::setBackColor(frame, platform::buttonFaceColor());
         frame->setStyleSheet(QStringLiteral("QGroupBox::title { subcontrol-origin: margin; left: 8px; }"));
         return frame;
     }
@@ -146,7 +142,7 @@ void buildButtons(BrowserBuilder& b, QWidget* client) {
 // bottom edge, so its scroll bars lie on the window's edges.
 void buildViewport(BrowserBuilder& b, QWidget* client) {
     auto* picture1 = b.add(new QWidget(client), QStringLiteral("Picture1"), {5400, -240, 5955, 9165});
-    platform::setBackColor(picture1, buttonFaceColor());
+    platform::setBackColor(picture1, platform::buttonFaceColor());
     b.takesFocus(picture1, 12);
 
     auto* hscroll =

@@ -1,5 +1,6 @@
 #include "platform/layout.h"
 
+#include <QApplication>
 #include <QPalette>
 #include <QPixmap>
 #include <QWidget>
@@ -18,6 +19,10 @@ void setBackColor(QWidget* control, const QColor& color) {
     palette.setColor(QPalette::Window, color);
     control->setPalette(palette);
     control->setAutoFillBackground(true);
+}
+
+QColor buttonFaceColor() {
+    return QApplication::palette().color(QPalette::Button);
 }
 
 // The caption and the font come before the picture: a one-line button fits its picture beside them.

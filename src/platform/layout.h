@@ -25,6 +25,9 @@ void placeAt(QWidget* control, const TwipsRect& at);
 // Fills a control's background with its design colour (BackColor).
 void setBackColor(QWidget* control, const QColor& color);
 
+// The system's button face colour, as the desktop's palette gives it.
+QColor buttonFaceColor();
+
 // A graphical button of a layout table; picture is the path of its picture.
 struct PictureButtonDesign {
     QString name;
