@@ -50,9 +50,14 @@ QString upperCaseNote(const QString& note) {
     return upper;
 }
 
+namespace {
+
+// The text a note's file stores: the route note upper-cased, the others as they are.
 QString storedNote(const NoteKind& kind, const QString& note) {
     return kind.upperCased ? upperCaseNote(note) : note;
 }
+
+}  // namespace
 
 bool isStorableNote(const QString& storedText) {
     return !storedText.contains(kQuote) && platform::isAnsiEncodable(storedText);

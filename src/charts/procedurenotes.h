@@ -36,8 +36,6 @@ QByteArray encodeNote(const QString& note);
 // bytes hold no such value (an empty file, no quote, or an opening quote that is never closed).
 std::optional<QString> decodeNote(const QByteArray& bytes);
 
-// The text a note's file stores: the route note upper-cased, the others as they are.
-QString storedNote(const NoteKind& kind, const QString& note);
 // Every letter whose upper-case form Windows-1252 holds is upper-cased (é to É, ÿ to Ÿ); letters without
 // one stay as they are (ß, µ), so the text keeps its length and stays storable.
 QString upperCaseNote(const QString& note);
