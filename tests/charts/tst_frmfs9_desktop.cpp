@@ -136,8 +136,12 @@ void TestFrmFS9Desktop::coverWithOtherWindow() {
     }
     m_other->show();
     m_other->raise();
-    m_other->activateWindow();
     QVERIFY(QTest::qWaitForWindowExposed(m_other.get()));
+    // Activated through the window manager, as a task bar activates it: the manager may refuse a program's
+    // own request. The pointer stays where the test put it.
+    QTRY_VERIFY(mapped(m_other.get()));
+    QVERIFY(m_x.run(QStringLiteral("xdotool"),
+                    {QStringLiteral("windowactivate"), QString::number(nativeId(m_other.get()))}));
     QTRY_COMPARE(m_x.activeWindow(), nativeId(m_other.get()));
     QTRY_VERIFY(inFront(m_other.get()));
 }
@@ -187,7 +191,7 @@ void TestFrmFS9Desktop::moveOverIconLeavesHiddenWindowHidden() {
     showForm();
     QWidget* w = form().window();
     QTRY_COMPARE(shownWindows(w), QList<WId>{nativeId(w)});
-    w->setWindowState(Qt::WindowMinimized);
+    QVERIFY(m_x.minimise(nativeId(w)));
     QTRY_VERIFY(shownWindows(w).isEmpty());
     QVERIFY(m_x.movePointer(iconCentre()));
     QTRY_COMPARE(form().windowState(), int(platform::Form::StateNormal));
@@ -256,9 +260,15 @@ void TestFrmFS9Desktop::minimisedIntoTrayAndBack() {
     QCOMPARE(w->windowTitle(), QStringLiteral("Veltrano compact"));
     QTRY_COMPARE(shownWindows(w), QList<WId>{nativeId(w)});
     const QRect placed = m_x.frameGeometry(nativeId(w));
-    w->setWindowState(Qt::WindowMinimized);
+    QVERIFY(m_x.minimise(nativeId(w)));
     QTRY_VERIFY(shownWindows(w).isEmpty());
-    QVERIFY(!w->isVisible());
+    // Not only iconified by the window manager (a task bar would still list it): the program has withdrawn
+    // it into the tray.
+    QTRY_VERIFY(!w->isVisible());
+    QTRY_VERIFY(!m_x.run(QStringLiteral("xprop"),
+                         {QStringLiteral("-id"), QString::number(nativeId(w)), QStringLiteral("WM_STATE")})
+                     .value_or(QStringLiteral("Iconic"))
+                     .contains(QLatin1String("Iconic")));
     QVERIFY(dockedIcon() != 0);
     QVERIFY(item("mnuRipris")->isEnabled());
 
@@ -296,7 +306,7 @@ void TestFrmFS9Desktop::iconComesBackWhenTrayRestarts() {
     QTRY_VERIFY_WITH_TIMEOUT(dockedIcon() != 0, 10000);
 
     QWidget* w = form().window();
-    w->setWindowState(Qt::WindowMinimized);
+    QVERIFY(m_x.minimise(nativeId(w)));
     QTRY_VERIFY(shownWindows(w).isEmpty());
     bool opened = false;
     whenPopupOpens([&] {

@@ -442,6 +442,11 @@ bool XvfbSession::closeWindow(WId window) const {
     return sent;
 }
 
+bool XvfbSession::minimise(WId window) const {
+    return run(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), QString::number(window)})
+        .has_value();
+}
+
 bool XvfbSession::clickInWindow(WId window, QPoint at) const {
     return run(QStringLiteral("xdotool"),
                {QStringLiteral("mousemove"), QStringLiteral("--window"), QString::number(window),

@@ -85,6 +85,8 @@ class XvfbSession {
     // (_NET_CLOSE_WINDOW): the manager sends the window what its title bar's close button sends. Unlike the
     // manager's close key, this does not depend on which window has the keyboard. False when not sent.
     bool closeWindow(WId window) const;
+    // Asks the window manager to minimise a window, as its title bar's button does. False when not sent.
+    bool minimise(WId window) const;
     // A left click at a point of a window, in the window's own pixels.
     bool clickInWindow(WId window, QPoint at) const;
     bool key(const QString& keys) const;
