@@ -42,8 +42,8 @@ class TestCharacterWindowDesktop : public QObject {
     void onlyFigureAndBalloonCoverTheWindowBehind();
 
   private:
-    // The character window's rectangle as the screen shows it, once the screen has it.
-    QImage onScreen();
+    // What the server shows of the window once it stands at the point.
+    QImage onScreen(QPoint at);
 
     XvfbSession& m_x;
     QString m_failure;
@@ -78,11 +78,15 @@ void TestCharacterWindowDesktop::cleanup() {
     m_character.reset();
 }
 
-QImage TestCharacterWindowDesktop::onScreen() {
-    QWidget* w = m_character.get();
-    [&] { QTRY_COMPARE(m_x.mapState(w->windowHandle()->winId()), QStringLiteral("IsViewable")); }();
+QImage TestCharacterWindowDesktop::onScreen(QPoint at) {
+    const WId id = m_character->windowHandle()->winId();
+    [&] {
+        QTRY_COMPARE(m_x.mapState(id), QStringLiteral("IsViewable"));
+        // The window has no frame: the rectangle the server gives is its own.
+        QTRY_COMPARE(m_x.frameGeometry(id).topLeft(), at);
+    }();
     QTest::qWait(300);  // the window's first drawing reaches the screen
-    return m_x.screenshot(w->frameGeometry());
+    return m_x.screenshot(m_x.frameGeometry(id));
 }
 
 void TestCharacterWindowDesktop::onlyFigureAndBalloonCoverTheWindowBehind_data() {
@@ -102,12 +106,11 @@ void TestCharacterWindowDesktop::onlyFigureAndBalloonCoverTheWindowBehind() {
     character.setPose(1 - pose);
     character.move(300, 200);
     character.show();
-    QImage shown = onScreen();
+    onScreen(QPoint(300, 200));
     character.setBalloonText(balloon);
     character.setPose(pose);
     character.move(300, 300);
-    QTRY_COMPARE(character.geometry().topLeft(), QPoint(300, 300));
-    shown = onScreen();
+    const QImage shown = onScreen(QPoint(300, 300));
     QVERIFY(!shown.isNull());
     QCOMPARE(shown.size(), character.size());
 
