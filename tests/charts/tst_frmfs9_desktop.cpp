@@ -173,6 +173,10 @@ void TestFrmFS9Desktop::iconInTrayAndWindowOnTop() {
     QVERIFY(m_x.movePointer(iconCentre()));
     QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 5000);
     QCOMPARE(QToolTip::text(), kTip);
+    // On the screen, beside the icon.
+    QTRY_COMPARE(m_x.mapState(toolTipWindow()->windowHandle()->winId()), QStringLiteral("IsViewable"));
+    const QRect tip = m_x.frameGeometry(toolTipWindow()->windowHandle()->winId());
+    QVERIFY2(tip.adjusted(-40, -40, 40, 40).contains(iconCentre()), qPrintable(QDebug::toString(tip)));
 }
 
 // The pointer moving onto the icon (512) brings the shown window in front of the one that covers it.

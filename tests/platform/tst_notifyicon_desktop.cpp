@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QTest>
 #include <QToolTip>
+#include <QWindow>
 
 #include "platform/mouseevents.h"
 #include "platform/notifyicon.h"
@@ -115,8 +116,12 @@ void TestNotifyIconDesktop::tipShowsWhileThePointerRests() {
     QVERIFY(m_x.movePointer(iconCentre()));
     QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 5000);
     QCOMPARE(QToolTip::text(), kTip);
+    const WId tip = toolTipWindow()->windowHandle()->winId();
+    QTRY_COMPARE(m_x.mapState(tip), QStringLiteral("IsViewable"));
+    QVERIFY(m_x.frameGeometry(tip).adjusted(-40, -40, 40, 40).contains(iconCentre()));
     QVERIFY(m_x.movePointer(QPoint(300, 500)));
     QTRY_VERIFY(!QToolTip::isVisible());
+    QTRY_VERIFY(m_x.mapState(tip) != QLatin1String("IsViewable"));
 }
 
 void TestNotifyIconDesktop::messagesInTheOrderOfTheHand_data() {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QWidget>
 
 #include "support/xvfbsession.h"
 
@@ -28,6 +29,13 @@ int runDesktopTest(int argc, char* argv[]) {
     QApplication app(argc, argv);
     Test test(x, failure);
     return QTest::qExec(&test, argc, argv);
+}
+
+// The window in which Qt shows the tool tip it shows; nullptr while it shows none.
+inline QWidget* toolTipWindow() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->inherits("QTipLabel") && w->isVisible()) return w;
+    return nullptr;
 }
 
 // In the initTestCase() of a test that starts the program in a process of its own on the session's
