@@ -2,7 +2,6 @@
 // manager, tray) and looks at the main window from outside, as the desktop sees it.
 
 #include <QDebug>
-#include <QRegularExpression>
 #include <QTest>
 
 #include "platform/paths.h"
@@ -18,18 +17,11 @@ class TestFrmMainDesktop : public QObject {
     void mainWindowStartsTranslatedAndCentred();
 
   private:
-    // Runs an X client against the test's display; its standard output, or empty after a failure.
-    QString runX(const QString& program, const QStringList& arguments, int timeoutMs = 10000);
-
     XvfbSession m_x;
 };
 
 void TestFrmMainDesktop::initTestCase() {
     VELTRANO_START_DESKTOP(m_x);
-}
-
-QString TestFrmMainDesktop::runX(const QString& program, const QStringList& arguments, int timeoutMs) {
-    return m_x.run(program, arguments, timeoutMs).value_or(QString());
 }
 
 void TestFrmMainDesktop::mainWindowStartsTranslatedAndCentred() {
@@ -54,18 +46,13 @@ void TestFrmMainDesktop::mainWindowStartsTranslatedAndCentred() {
     QCOMPARE(m_x.waitForTitle(window, expected), expected);
 
     // Its client area has the design size.
-    const QString info = runX(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(window)});
-    const auto size = QRegularExpression(QStringLiteral("Width: (\\d+)\\s+Height: (\\d+)")).match(info);
-    QVERIFY2(size.hasMatch(), qPrintable(info));
-    QCOMPARE(size.captured(1).toInt(), 687);
-    QCOMPARE(size.captured(2).toInt(), 595);
+    QCOMPARE(m_x.geometry(window).size(), QSize(687, 595));
 
     // The whole window, the window manager's frame and title bar included, is centred on the 1280 x 1024
     // screen, to the pixel the twips land on.
     QRect frame;
     QTRY_VERIFY((frame = m_x.frameGeometry(window)).height() > 595);
-    QVERIFY2(qAbs(frame.left() - (1280 - frame.width()) / 2.0) <= 1, qPrintable(QDebug::toString(frame)));
-    QVERIFY2(qAbs(frame.top() - (1024 - frame.height()) / 2.0) <= 1, qPrintable(QDebug::toString(frame)));
+    QVERIFY2(centredOn(frame, QSize(1280, 1024)), qPrintable(QDebug::toString(frame)));
 
     // Closed from its title bar, the main window ends the program.
     const QString end = program.closeAndWaitForEnd(window);

@@ -329,10 +329,7 @@ void TestFrmFS9Desktop::centredWithItsFrame() {
     const QRect screen = w->screen()->geometry();
     QRect frame;
     QTRY_VERIFY((frame = m_x.frameGeometry(nativeId(w))).height() > w->height());
-    QVERIFY2(qAbs(frame.left() - (screen.width() - frame.width()) / 2.0) <= 1,
-             qPrintable(QDebug::toString(frame)));
-    QVERIFY2(qAbs(frame.top() - (screen.height() - frame.height()) / 2.0) <= 1,
-             qPrintable(QDebug::toString(frame)));
+    QVERIFY2(centredOn(frame, screen.size()), qPrintable(QDebug::toString(frame)));
 }
 
 void TestFrmFS9Desktop::topmostFlagOnShownWindowShowsItAgain() {

@@ -67,10 +67,7 @@ void TestFrmViewDesktop::centredWithItsFrame() {
     const QRect screen = w->screen()->geometry();
     QRect frame;
     QTRY_VERIFY((frame = m_x.frameGeometry(id)).height() > w->height());
-    QVERIFY2(qAbs(frame.left() - (screen.width() - frame.width()) / 2.0) <= 1,
-             qPrintable(QDebug::toString(frame)));
-    QVERIFY2(qAbs(frame.top() - (screen.height() - frame.height()) / 2.0) <= 1,
-             qPrintable(QDebug::toString(frame)));
+    QVERIFY2(centredOn(frame, screen.size()), qPrintable(QDebug::toString(frame)));
     QCOMPARE(boxes.unexpected(), 0);
 }
 

@@ -31,6 +31,13 @@ int runDesktopTest(int argc, char* argv[]) {
     return QTest::qExec(&test, argc, argv);
 }
 
+// Whether a window's frame rectangle stands centred on a screen of that size, to the pixel that the
+// window's twips land on.
+inline bool centredOn(const QRect& frame, QSize screen) {
+    return qAbs(frame.left() - (screen.width() - frame.width()) / 2.0) <= 1 &&
+           qAbs(frame.top() - (screen.height() - frame.height()) / 2.0) <= 1;
+}
+
 // The window in which Qt shows the tool tip it shows; nullptr while it shows none.
 inline QWidget* toolTipWindow() {
     for (QWidget* w : QApplication::topLevelWidgets())

@@ -334,7 +334,7 @@ QString XvfbSession::mapState(WId window) const {
     return QRegularExpression(QStringLiteral("Map State: (\\w+)")).match(info).captured(1);
 }
 
-QRect XvfbSession::frameGeometry(WId window) const {
+QRect XvfbSession::geometry(WId window) const {
     const QString info =
         run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), windowId(window)}).value_or(QString());
     const auto left = matchNumber(info, QStringLiteral("Absolute upper-left X"));
@@ -342,7 +342,12 @@ QRect XvfbSession::frameGeometry(WId window) const {
     const auto width = matchNumber(info, QStringLiteral("Width"));
     const auto height = matchNumber(info, QStringLiteral("Height"));
     if (!left || !top || !width || !height) return {};
-    QRect frame(*left, *top, *width, *height);
+    return QRect(*left, *top, *width, *height);
+}
+
+QRect XvfbSession::frameGeometry(WId window) const {
+    QRect frame = geometry(window);
+    if (frame.isEmpty()) return {};
     // _NET_FRAME_EXTENTS: left, right, top, bottom.
     const QString extents = run(QStringLiteral("xprop"), {QStringLiteral("-id"), windowId(window),
                                                           QStringLiteral("_NET_FRAME_EXTENTS")})

@@ -66,6 +66,8 @@ class XvfbSession {
     // The window manager's frame around the window, title bar included, on the screen; the window's own
     // rectangle when it has no frame; empty on failure.
     QRect frameGeometry(WId window) const;
+    // The window's own rectangle on the screen, its frame apart; empty on failure.
+    QRect geometry(WId window) const;
     // The atoms of the window's _NET_WM_STATE ("_NET_WM_STATE_ABOVE" ...).
     QStringList netWmState(WId window) const;
     // The window manager's active window (_NET_ACTIVE_WINDOW), 0 when none; and its managed windows from
