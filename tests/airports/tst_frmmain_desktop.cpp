@@ -5,7 +5,6 @@
 #include <QTest>
 
 #include "platform/paths.h"
-#include "platform/profile.h"
 #include "support/desktoptest.h"
 #include "support/programfolder.h"
 #include "support/programprocess.h"
@@ -29,13 +28,8 @@ void TestFrmMainDesktop::mainWindowStartsTranslatedAndCentred() {
     const QString executable = folder.installProgram(QStringLiteral(VELTRANO_EXECUTABLE));
     QVERIFY(!executable.isEmpty());
 
-    const QString stored =
-        platform::GetPrivateProfileString(QStringLiteral("Language"), QStringLiteral("CurrentLanguage"),
-                                          folder.file(QStringLiteral("LangSetting.ini")));
-    QVERIFY(!stored.isEmpty());
     const QString expected =
-        platform::GetPrivateProfileString(QStringLiteral("frmMain"), QStringLiteral("frmMain.Caption"),
-                                          folder.file(stored + QStringLiteral(".lng")));
+        languageText(folder.path(), QStringLiteral("frmMain"), QStringLiteral("frmMain.Caption"));
     QVERIFY(!expected.isEmpty());
 
     ProgramProcess program(m_x);

@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QTest>
 
-#include "platform/profile.h"
 #include "support/desktoptest.h"
 #include "support/programfolder.h"
 #include "support/programprocess.h"
@@ -32,12 +31,8 @@ void TestProgramFolderDesktop::startsTranslated() {
     QVERIFY(!executable.isEmpty());
     // Read from the sample data, not through the folder under test.
     const QDir data(QStringLiteral(VELTRANO_DATA_DIR));
-    const QString stored =
-        platform::GetPrivateProfileString(QStringLiteral("Language"), QStringLiteral("CurrentLanguage"),
-                                          data.filePath(QStringLiteral("LangSetting.ini")));
     const QString caption =
-        platform::GetPrivateProfileString(QStringLiteral("frmMain"), QStringLiteral("frmMain.Caption"),
-                                          data.filePath(stored + QStringLiteral(".lng")));
+        languageText(data.path(), QStringLiteral("frmMain"), QStringLiteral("frmMain.Caption"));
     QVERIFY(!caption.isEmpty());
 
     ProgramProcess program(m_x);

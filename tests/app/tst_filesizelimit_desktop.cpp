@@ -8,7 +8,6 @@
 #include <QTest>
 #include <csignal>
 
-#include "platform/profile.h"
 #include "support/desktoptest.h"
 #include "support/programfolder.h"
 #include "support/programprocess.h"
@@ -47,8 +46,8 @@ void TestFileSizeLimitDesktop::languageSwitchPastTheLimitKeepsTheProgramAndTheFi
     folder.write(QStringLiteral("LangSetting.ini"), "[Language]\r\nCurrentLanguage=Italiano\r\n");
     const QByteArray settings = folder.read(QStringLiteral("LangSetting.ini"));
     const auto caption = [&](const QString& language) {
-        return platform::GetPrivateProfileString(QStringLiteral("frmMain"), QStringLiteral("frmMain.Caption"),
-                                                 folder.file(language + QStringLiteral(".lng")));
+        return languageText(folder.path(), QStringLiteral("frmMain"), QStringLiteral("frmMain.Caption"),
+                            language);
     };
 
     ProgramProcess program(m_x);

@@ -19,8 +19,8 @@
 #include <csignal>
 
 #include "app/resources.h"
-#include "platform/profile.h"
 #include "support/desktoptest.h"
+#include "support/programfolder.h"
 #include "support/programprocess.h"
 
 namespace {
@@ -161,10 +161,7 @@ void TestInstallDesktop::initTestCase() {
 }
 
 QString TestInstallDesktop::storedLanguageText(const QString& section, const QString& key) const {
-    const QString stored =
-        platform::GetPrivateProfileString(QStringLiteral("Language"), QStringLiteral("CurrentLanguage"),
-                                          programFile(QStringLiteral("LangSetting.ini")));
-    return platform::GetPrivateProfileString(section, key, programFile(stored + QStringLiteral(".lng")));
+    return languageText(installed(kProgramFolder), section, key);
 }
 
 QString TestInstallDesktop::runX(const QString& program, const QStringList& arguments, int timeoutMs) const {

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "platform/paths.h"
+#include "platform/profile.h"
 
 ProgramFolder::ProgramFolder(const QString& name)
     : m_name(name),
@@ -94,4 +95,16 @@ void addOddProgramFolderNames() {
     QTest::newRow("asterisk") << QStringLiteral("odd*dir");
     QTest::newRow("question mark") << QStringLiteral("odd?dir");
     QTest::newRow("brackets and a blank") << QStringLiteral("[odd] dir");
+}
+
+QString languageText(const QString& folder, const QString& section, const QString& key,
+                     const QString& language) {
+    const QDir dir(folder);
+    const QString chosen =
+        !language.isEmpty()
+            ? language
+            : platform::GetPrivateProfileString(QStringLiteral("Language"), QStringLiteral("CurrentLanguage"),
+                                                dir.filePath(QStringLiteral("LangSetting.ini")));
+    if (chosen.isEmpty()) return {};
+    return platform::GetPrivateProfileString(section, key, dir.filePath(chosen + QStringLiteral(".lng")));
 }

@@ -42,3 +42,8 @@ class ProgramFolder {
 // paths or patterns give a meaning to elsewhere: backslashes (inside the name and at its end), the
 // wildcards, brackets and a blank.
 void addOddProgramFolderNames();
+
+// A text of a program folder's language file: that of the given language, or, with none given, of the
+// language that the folder's LangSetting.ini stores; empty when there is none.
+QString languageText(const QString& folder, const QString& section, const QString& key,
+                     const QString& language = QString());
