@@ -8,12 +8,13 @@
 #include "airports/airportrecord.h"
 #include "app/resources.h"
 #include "language/modLanguageSupport.h"
+#include "support/messageids.h"
 
 namespace {
 
 QByteArray languageFileWithNumberedMessages() {
     QByteArray text = "[Strings]\r\n";
-    for (int id = 1; id <= 38; ++id) {
+    for (int id = 1; id <= kLastMessageId; ++id) {
         const QByteArray number = QByteArray::number(id).rightJustified(4, '0');
         text += number + "=\"M" + number + "\"\r\n";
     }

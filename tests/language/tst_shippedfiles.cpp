@@ -6,6 +6,7 @@
 #include "language/modLanguageSupport.h"
 #include "platform/codepage.h"
 #include "platform/inputlines.h"
+#include "support/messageids.h"
 #include "support/programfolder.h"
 
 namespace {
@@ -42,7 +43,7 @@ QList<Entry> entries(const QByteArray& bytes) {
 
 const QStringList kMessageIds = [] {
     QStringList ids;
-    for (int id = 1; id <= 38; ++id)
+    for (int id = 1; id <= kLastMessageId; ++id)
         if (id != 24) ids << QStringLiteral("%1").arg(id, 4, 10, QLatin1Char('0'));
     return ids;
 }();
