@@ -14,7 +14,6 @@ class TstPaths : public QObject {
     void programFolderIsTheFolderSet();
     void resolvesWithoutRegardToCase_data();
     void resolvesWithoutRegardToCase();
-    void caseVariantsResolveToTheFirstInCodeUnitOrder();
     void folderTwinsResolveToTheNameAsWritten_data();
     void folderTwinsResolveToTheNameAsWritten();
     void programFolderIsTakenAsItIs_data();
@@ -66,16 +65,6 @@ void TstPaths::resolvesWithoutRegardToCase() {
     QCOMPARE(resolvePath(folder.path() + written), folder.path() + stored);
 }
 
-void TstPaths::caseVariantsResolveToTheFirstInCodeUnitOrder() {
-    ProgramFolder folder;
-    folder.write("db/lirf.txt", "lower");
-    folder.write("db/Lirf.txt", "mixed");
-    folder.write("db/LIRF.TXT", "upper");
-    const QString db = folder.path() + "\\db\\";
-    QCOMPARE(resolvePath(db + "lirf.txt"), folder.file("db/lirf.txt"));  // an exact match wins
-    QCOMPARE(resolvePath(db + "liRF.txt"), folder.file("db/LIRF.TXT"));
-}
-
 void TstPaths::folderTwinsResolveToTheNameAsWritten_data() {
     QTest::addColumn<QString>("written");
     QTest::addColumn<QString>("stored");
@@ -91,15 +80,20 @@ void TstPaths::folderTwinsResolveToTheNameAsWritten_data() {
                                << "LIRF/Aeroporto/LIRF.txt";
     QTest::newRow("a file missing from the folder written") << "LIRF\\aeroporto\\LIRF.gif"
                                                             << "LIRF/aeroporto/LIRF.gif";
+    QTest::newRow("file twins, exact") << "db\\lirf.txt"
+                                       << "db/lirf.txt";
+    QTest::newRow("file twins, neither: the first in code-unit order") << "db\\liRF.txt"
+                                                                       << "db/LIRF.TXT";
 }
 
-// Folders that differ only in case are each reached by their own name, whatever they hold.
+// Folders and files that differ only in case are each reached by their own name, whatever they hold.
 void TstPaths::folderTwinsResolveToTheNameAsWritten() {
     QFETCH(QString, written);
     QFETCH(QString, stored);
     ProgramFolder folder;
-    for (const char* file : {"LIRF/Sid/DEP1A.gif", "LIRF/SID/DEP1A.gif", "LIRF/aeroporto/LIRF.txt",
-                             "LIRF/Aeroporto/LIRF.txt", "LIRF/Aeroporto/LIRF.gif"})
+    for (const char* file :
+         {"LIRF/Sid/DEP1A.gif", "LIRF/SID/DEP1A.gif", "LIRF/aeroporto/LIRF.txt", "LIRF/Aeroporto/LIRF.txt",
+          "LIRF/Aeroporto/LIRF.gif", "db/lirf.txt", "db/Lirf.txt", "db/LIRF.TXT"})
         folder.write(file, "x");
     QCOMPARE(resolvePath(folder.path() + "\\" + written), folder.file(stored));
 }
