@@ -9,20 +9,19 @@ namespace platform {
 ImageControl::ImageControl(QWidget* parent) : QWidget(parent) {}
 
 void ImageControl::setPicture(const QImage& picture) {
-    m_picture = picture;
     m_painter.setPicture(picture);
-    if (!m_stretch && !m_picture.isNull()) resize(m_picture.size());
+    if (!m_stretch && !picture.isNull()) resize(picture.size());
     update();
 }
 
 void ImageControl::setStretch(bool stretch) {
     m_stretch = stretch;
-    if (!m_stretch && !m_picture.isNull()) resize(m_picture.size());
+    if (!m_stretch && hasPicture()) resize(picture().size());
     update();
 }
 
 void ImageControl::paintEvent(QPaintEvent* event) {
-    if (m_picture.isNull() || width() <= 0 || height() <= 0) return;
+    if (!hasPicture() || width() <= 0 || height() <= 0) return;
     QPainter painter(this);
     const QRect exposed = event->rect().intersected(rect());
     if (!m_stretch) {
@@ -30,8 +29,8 @@ void ImageControl::paintEvent(QPaintEvent* event) {
         return;
     }
     // Map the exposed part of the control back onto the picture and scale just that part.
-    const double sx = double(m_picture.width()) / width();
-    const double sy = double(m_picture.height()) / height();
+    const double sx = double(picture().width()) / width();
+    const double sy = double(picture().height()) / height();
     const QRectF source(exposed.x() * sx, exposed.y() * sy, exposed.width() * sx, exposed.height() * sy);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     m_painter.draw(painter, QRectF(exposed), source);

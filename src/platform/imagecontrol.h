@@ -17,8 +17,8 @@ class ImageControl : public QWidget {
 
     // Sets the picture; a null image clears it. Without stretch the control takes the picture's size.
     void setPicture(const QImage& picture);
-    const QImage& picture() const { return m_picture; }
-    bool hasPicture() const { return !m_picture.isNull(); }
+    const QImage& picture() const { return m_painter.picture(); }
+    bool hasPicture() const { return !picture().isNull(); }
 
     void setStretch(bool stretch);
     bool stretch() const { return m_stretch; }
@@ -33,7 +33,6 @@ class ImageControl : public QWidget {
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
-    QImage m_picture;
     PicturePainter m_painter;
     bool m_stretch = false;
 };

@@ -19,6 +19,7 @@ class PicturePainter {
   public:
     // The picture that draw() paints from; a null image clears it.
     void setPicture(const QImage& picture);
+    const QImage& picture() const { return m_picture; }
     void draw(QPainter& painter, const QRectF& target, const QRectF& source);
 
   private:
