@@ -133,6 +133,7 @@ XEmbedTrayIcon::XEmbedTrayIcon(QObject* parent, QIcon icon, QString tip, Message
     : QObject(parent),
       m_connection(xcbConnection()),
       m_root(screenOf(m_connection)->root),
+      m_depth(screenOf(m_connection)->root_depth),
       m_icon(std::move(icon)),
       m_tip(std::move(tip)),
       m_onMessage(std::move(onMessage)),
@@ -254,8 +255,8 @@ void XEmbedTrayIcon::paint() {
     for (int top = 0; top < height; top += band) {
         const int rows = std::min(band, height - top);
         xcb_put_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, m_window, m_gc, uint16_t(width),
-                      uint16_t(rows), 0, int16_t(top), 0, screenOf(m_connection)->root_depth,
-                      uint32_t(rows * stride), picture.constScanLine(top));
+                      uint16_t(rows), 0, int16_t(top), 0, m_depth, uint32_t(rows * stride),
+                      picture.constScanLine(top));
     }
     xcb_flush(m_connection);
 }

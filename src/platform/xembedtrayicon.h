@@ -55,6 +55,7 @@ class XEmbedTrayIcon : public QObject, public QAbstractNativeEventFilter {
 
     xcb_connection_t* m_connection;
     xcb_window_t m_root;
+    uint8_t m_depth;  // of the root window, which the icon's window and its pixels share
     QIcon m_icon;
     QString m_tip;
     MessageHandler m_onMessage;
