@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QWindow>
+#include <memory>
 
 #include "airports/frmMain.h"
 #include "app/Module1.h"
@@ -27,20 +28,33 @@ class TestFrmViewDesktop : public QObject {
 
   private slots:
     void initTestCase();
+    void init();
     void cleanup();
     void centredWithItsFrame();
     void chosenChartShownAsQtDecodesIt();
 
   private:
+    // Shows the browser of LIRF, once the server shows it.
+    QMainWindow* showBrowser();
     // What the server shows of the part of the chart picture that the window shows.
     QImage shownPicture(ChartPicture* picture) const;
 
     XvfbSession& m_x;
     QString m_failure;
+    std::unique_ptr<ProgramFolder> m_folder;
+    std::unique_ptr<MsgBoxScript> m_boxes;
 };
 
 void TestFrmViewDesktop::initTestCase() {
     if (!m_failure.isEmpty()) QSKIP(qPrintable(m_failure));
+}
+
+void TestFrmViewDesktop::init() {
+    m_folder = std::make_unique<ProgramFolder>();
+    m_boxes = std::make_unique<MsgBoxScript>();
+    gLanguage = QStringLiteral("Test");
+    gAeroportoScelto = QStringLiteral("LIRF");
+    m_folder->write(QStringLiteral("Test.lng"), "[Strings]\r\n0001=\"Charts of\"\r\n0002=\" - zoom\"\r\n");
 }
 
 void TestFrmViewDesktop::cleanup() {
@@ -49,26 +63,30 @@ void TestFrmViewDesktop::cleanup() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     gAeroportoScelto.clear();
     gLanguage.clear();
+    const int unexpected = m_boxes->unexpected();
+    m_boxes.reset();
+    m_folder.reset();
+    QCOMPARE(unexpected, 0);
+}
+
+QMainWindow* TestFrmViewDesktop::showBrowser() {
+    frmView::instance().Show();
+    QMainWindow* w = frmView::instance().window();
+    [&] {
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QTRY_COMPARE(m_x.mapState(w->windowHandle()->winId()), QStringLiteral("IsViewable"));
+    }();
+    return w;
 }
 
 void TestFrmViewDesktop::centredWithItsFrame() {
-    ProgramFolder folder;
-    MsgBoxScript boxes;
-    gLanguage = QStringLiteral("Test");
-    gAeroportoScelto = QStringLiteral("LIRF");
-    folder.write(QStringLiteral("Test.lng"), "[Strings]\r\n0001=\"Charts of\"\r\n0002=\" - zoom\"\r\n");
-    folder.write(QStringLiteral("aeroporti/LIRF/Sid/LIRF_SID1.gif"), "GIF89a");
-
-    frmView::instance().Show();
-    QMainWindow* w = frmView::instance().window();
-    QVERIFY(QTest::qWaitForWindowExposed(w));
+    m_folder->write(QStringLiteral("aeroporti/LIRF/Sid/LIRF_SID1.gif"), "GIF89a");
+    QMainWindow* w = showBrowser();
     const WId id = w->windowHandle()->winId();
-    QTRY_COMPARE(m_x.mapState(id), QStringLiteral("IsViewable"));
     const QRect screen = w->screen()->geometry();
     QRect frame;
     QTRY_VERIFY((frame = m_x.frameGeometry(id)).height() > w->height());
     QVERIFY2(centredOn(frame, screen.size()), qPrintable(QDebug::toString(frame)));
-    QCOMPARE(boxes.unexpected(), 0);
 }
 
 QImage TestFrmViewDesktop::shownPicture(ChartPicture* picture) const {
@@ -77,23 +95,15 @@ QImage TestFrmViewDesktop::shownPicture(ChartPicture* picture) const {
 }
 
 void TestFrmViewDesktop::chosenChartShownAsQtDecodesIt() {
-    ProgramFolder folder;
-    MsgBoxScript boxes;
-    gLanguage = QStringLiteral("Test");
-    gAeroportoScelto = QStringLiteral("LIRF");
-    folder.write(QStringLiteral("Test.lng"), "[Strings]\r\n0001=\"Charts of\"\r\n0002=\" - zoom\"\r\n");
     // A chart of the sample database, made by another encoder and large enough to be decoded on several
     // cores.
     QFile sample(QStringLiteral(VELTRANO_DATA_DIR "/aeroporti/LIRF/Sid/LIRF_BOL5A.gif"));
     QVERIFY(sample.open(QIODevice::ReadOnly));
     const QString chart = QStringLiteral("aeroporti/LIRF/Sid/LIRF_BOL5A.gif");
-    folder.write(chart, sample.readAll());
+    m_folder->write(chart, sample.readAll());
 
+    showBrowser();
     frmView& view = frmView::instance();
-    view.Show();
-    QMainWindow* w = view.window();
-    QVERIFY(QTest::qWaitForWindowExposed(w));
-    QTRY_COMPARE(m_x.mapState(w->windowHandle()->winId()), QStringLiteral("IsViewable"));
     auto* sid = view.controlAs<QRadioButton>(QStringLiteral("Option1"), 0);
     auto* list = view.controlAs<QListWidget>(QStringLiteral("List1"));
     auto* picture = view.controlAs<ChartPicture>(QStringLiteral("Image1"));
@@ -104,7 +114,7 @@ void TestFrmViewDesktop::chosenChartShownAsQtDecodesIt() {
     QTest::qWait(300);
     const QImage ours = shownPicture(picture);
 
-    QImageReader reader(folder.file(chart));
+    QImageReader reader(m_folder->file(chart));
     picture->setPicture(reader.read());
     picture->repaint();
     QTest::qWait(300);
@@ -113,7 +123,6 @@ void TestFrmViewDesktop::chosenChartShownAsQtDecodesIt() {
     // The chart is on the screen: more than paper.
     QVERIFY(ours.convertToFormat(QImage::Format_Indexed8).colorCount() > 2);
     QCOMPARE(ours, qts);
-    QCOMPARE(boxes.unexpected(), 0);
 }
 
 VELTRANO_DESKTOP_TEST_MAIN(TestFrmViewDesktop)
